@@ -1,0 +1,40 @@
+#pragma once
+
+namespace tilewander::rules {
+
+constexpr int coinPackDiamonds = 10;
+constexpr int staminaPackDiamonds = 5;
+constexpr int staminaPackSize = 30;
+constexpr int ticketPackYuan = 5;
+constexpr int ticketPackSize = 10;
+
+/// The stamina that one fight or one sweep of a level costs; every fifth level has a boss.
+constexpr int staminaCost(int level) {
+    return level % 5 == 0 ? 10 : 5;
+}
+
+/// The coins of one exchange, which grow with the player's best pet. A revive's gift is the same amount.
+constexpr int coinPackSize(int bestPetLevel) {
+    return bestPetLevel / 10 * 50 + 400;
+}
+
+constexpr int superPotionExp(int petLevel) {
+    return 5 * petLevel + 395;
+}
+
+/// Whole packs of coins, bought for diamonds.
+struct CoinExchange {
+    int packs = 0;
+    int packSize = 0;
+
+    constexpr int coins() const { return packs * packSize; }
+    constexpr int diamonds() const { return packs * coinPackDiamonds; }
+};
+
+/// The smallest exchange that covers the missing coins: no pack at all when none are missing.
+constexpr CoinExchange coinExchangeFor(int missingCoins, int bestPetLevel) {
+    const int packSize = coinPackSize(bestPetLevel);
+    return {missingCoins > 0 ? (missingCoins + packSize - 1) / packSize : 0, packSize};
+}
+
+} // namespace tilewander::rules
