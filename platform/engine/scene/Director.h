@@ -40,7 +40,7 @@ public:
     /// The frame time that the game asks of the host.
     float getAnimationInterval() const { return animationInterval_; }
     void setAnimationInterval(float seconds) { animationInterval_ = seconds; }
-    /// While stopped, `step` lets no time pass.
+    /// For the background: cancels the touch and saves the store. While stopped, `step` lets no time pass.
     void stopAnimation();
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }

@@ -17,8 +17,9 @@ class Renderer;
 
 /// Where and how strongly a node is drawn.
 struct DrawState {
-    Affine transform;  ///< From the node's space to design units.
-    float opacity = 1; ///< 0 to 1.
+    Affine transform;           ///< From the node's space to design units.
+    float opacity = 1;          ///< 0 to 1.
+    float inheritedOpacity = 1; ///< The share of it that comes from cascading ancestors.
 };
 
 /// An element of the scene graph. Its actions, timers and update wait while it is off the running

@@ -22,5 +22,7 @@ std::string fullPath(std::string_view name);
 bool exists(std::string_view name);
 /// The file's bytes after the decryption hook. Nothing when it cannot be read; the caller logs that.
 std::optional<std::string> read(std::string_view name);
+/// Any file of the machine, as it stands.
+std::optional<std::string> readPlain(const std::filesystem::path& path);
 
 } // namespace engine::files

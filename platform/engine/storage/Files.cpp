@@ -1,0 +1,104 @@
+#include "engine/storage/Files.h"
+
+#include "engine/base/Immortal.h"
+
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace engine::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Catalogue {
+    std::mutex mutex;
+    fs::path root;
+    std::vector<fs::path> searchPaths;
+    std::map<std::string, std::string, std::less<>> found;
+    DecryptHook decrypt;
+};
+
+bool isFile(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+std::optional<std::string> locate(std::string_view name) {
+    auto& catalogue = immortal<Catalogue>();
+    const std::scoped_lock lock(catalogue.mutex);
+    if (const auto known = catalogue.found.find(name); known != catalogue.found.end())
+        return known->second;
+
+    const auto tryFolder = [&](const fs::path& folder) -> std::optional<std::string> {
+        const fs::path path = catalogue.root / folder / name;
+        if (!isFile(path))
+            return std::nullopt;
+        return catalogue.found[std::string(name)] = path.string();
+    };
+    for (const auto& folder : catalogue.searchPaths) {
+        if (auto path = tryFolder(folder))
+            return path;
+    }
+    return tryFolder({});
+}
+
+DecryptHook decryptHook() {
+    auto& catalogue = immortal<Catalogue>();
+    const std::scoped_lock lock(catalogue.mutex);
+    return catalogue.decrypt;
+}
+
+} // namespace
+
+void setDataRoot(fs::path root) {
+    auto& catalogue = immortal<Catalogue>();
+    const std::scoped_lock lock(catalogue.mutex);
+    catalogue.root = root.empty() ? std::move(root) : fs::absolute(root);
+    catalogue.found.clear();
+}
+
+void addSearchPath(std::string_view folder) {
+    auto& catalogue = immortal<Catalogue>();
+    const std::scoped_lock lock(catalogue.mutex);
+    catalogue.searchPaths.emplace_back(folder);
+    catalogue.found.clear();
+}
+
+void setDecryptHook(DecryptHook hook) {
+    auto& catalogue = immortal<Catalogue>();
+    const std::scoped_lock lock(catalogue.mutex);
+    catalogue.decrypt = std::move(hook);
+}
+
+std::string fullPath(std::string_view name) {
+    return locate(name).value_or(std::string(name));
+}
+
+bool exists(std::string_view name) {
+    return locate(name).has_value();
+}
+
+std::optional<std::string> readPlain(const fs::path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error)
+        return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> read(std::string_view name) {
+    const auto path = locate(name);
+    auto bytes = path ? readPlain(*path) : std::nullopt;
+    if (const DecryptHook decrypt = decryptHook(); bytes && decrypt) {
+        if (auto plain = decrypt(*bytes); plain && !plain->empty())
+            return plain;
+    }
+    return bytes;
+}
+
+} // namespace engine::files
