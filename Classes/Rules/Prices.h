@@ -26,6 +26,7 @@ constexpr int superPotionExp(int petLevel) {
 struct CoinExchange {
     int packs = 0;
     int packSize = 0;
+    bool roundedUp = false; ///< Whether the packs hold more than was missing.
 
     constexpr int coins() const { return packs * packSize; }
     constexpr int diamonds() const { return packs * coinPackDiamonds; }
@@ -34,7 +35,9 @@ struct CoinExchange {
 /// The smallest exchange that covers the missing coins: no pack at all when none are missing.
 constexpr CoinExchange coinExchangeFor(int missingCoins, int bestPetLevel) {
     const int packSize = coinPackSize(bestPetLevel);
-    return {missingCoins > 0 ? (missingCoins + packSize - 1) / packSize : 0, packSize};
+    if (missingCoins <= 0)
+        return {0, packSize};
+    return {(missingCoins + packSize - 1) / packSize, packSize, missingCoins % packSize != 0};
 }
 
 } // namespace tilewander::rules
