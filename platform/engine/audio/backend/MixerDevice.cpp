@@ -24,9 +24,19 @@ constexpr int everyVoice = -1;
 using Effect = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
 using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
 
-SDL_RWops* streamOver(const std::string& bytes) {
-    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-}
+/// A packaged file as a stream. The mixer only borrows it: it would leak one that it fails to decode.
+class SoundFile {
+public:
+    explicit SoundFile(const std::string& name)
+        : bytes_(files::read(name).value_or("")),
+          stream_(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), SDL_RWclose) {}
+
+    SDL_RWops* stream() const { return stream_.get(); }
+
+private:
+    std::string bytes_;
+    std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream_;
+};
 
 int mixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
@@ -65,10 +75,10 @@ public:
 
     void playMusic(const std::string& file, bool loop) override {
         music_.reset();
-        musicBytes_ = files::read(file).value_or("");
+        musicFile_.emplace(file);
         {
             const std::scoped_lock lock(decodeMutex_);
-            music_.reset(Mix_LoadMUS_RW(streamOver(musicBytes_), SDL_TRUE));
+            music_.reset(Mix_LoadMUS_RW(musicFile_->stream(), SDL_FALSE));
         }
         if (!music_ || Mix_PlayMusic(music_.get(), loop ? -1 : 0) < 0)
             log::fault("the tune {} cannot be played: {}", file, Mix_GetError());
@@ -86,8 +96,7 @@ private:
         const std::scoped_lock lock(decodeMutex_);
         const auto [entry, isNew] = effects_.try_emplace(file);
         if (isNew) {
-            const std::string bytes = files::read(file).value_or("");
-            entry->second.reset(Mix_LoadWAV_RW(streamOver(bytes), SDL_TRUE));
+            entry->second.reset(Mix_LoadWAV_RW(SoundFile(file).stream(), SDL_FALSE));
             if (!entry->second)
                 log::fault("the sound {} cannot be played: {}", file, Mix_GetError());
         }
@@ -104,10 +113,11 @@ private:
             decoded(file);
             lock.lock();
         }
+        SDL_TLSCleanup();
     }
 
     OpenMixer mixer_;
-    std::string musicBytes_; ///< The tune streams from these.
+    std::optional<SoundFile> musicFile_;
     Music music_;
     std::mutex decodeMutex_;
     std::map<std::string, Effect> effects_;
