@@ -8,6 +8,7 @@ import traceback
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
+from .facts import FACTS
 from .job import BakeError, Job, digest, file_digest
 from .kinds import KINDS
 
@@ -68,7 +69,7 @@ def _bake_to_disk(kind, source, settings):
         partial = path.with_name(f"{path.name}.{os.getpid()}")
         partial.write_bytes(data)
         partial.replace(path)
-    return {"inputs": job.inputs, "key": job.key_digest, "outputs": list(job.outputs), "claims": job.claims}
+    return {"inputs": job.inputs, "facts": job.facts, "outputs": list(job.outputs), "claims": job.claims}
 
 
 class Build:
@@ -77,6 +78,7 @@ class Build:
     def __init__(self, settings):
         self._settings = settings
         self._digest = functools.cache(file_digest)
+        self._fact_digest = functools.cache(lambda name: digest(FACTS[name](settings).encode()))
         self._records = {}  # source -> what its last bake read, wrote and claimed
         self._errors = []
 
@@ -110,8 +112,8 @@ class Build:
         return (
             record is not None
             and record["inputs"]
-            and record["key"] in (None, digest(self._settings.key.encode()))
             and all(self._digest(path) == known for path, known in record["inputs"].items())
+            and all(self._fact_digest(name) == known for name, known in record["facts"].items())
             and all(os.path.exists(f"{self._settings.data}/{name}") for name in record["outputs"])
         )
 

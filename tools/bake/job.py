@@ -5,6 +5,8 @@ import json
 from dataclasses import dataclass
 from pathlib import Path
 
+from .facts import FACTS
+
 
 class BakeError(Exception):
     """A fault in a source, worded for its author."""
@@ -51,7 +53,7 @@ class Job:
         self.inputs = {}  # path -> digest
         self.outputs = {}  # path below the data folder -> bytes
         self.claims = []
-        self.key_digest = None
+        self.facts = {}  # name -> digest
         self._settings = settings
 
     def run(self):
@@ -84,10 +86,11 @@ class Job:
 
         return parse_yaml(self.text(path, macros))
 
-    def key(self):
-        """The key of the wrapped files."""
-        self.key_digest = digest(self._settings.key.encode())
-        return self._settings.key
+    def fact(self, name):
+        """One of `FACTS`, noted as an input."""
+        text = FACTS[name](self._settings)
+        self.facts[name] = digest(text.encode())
+        return text
 
     def write(self, path, data):
         """Adds an output. Its folder must be one of the game's search paths."""

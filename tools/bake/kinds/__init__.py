@@ -2,7 +2,11 @@
 
 # Module name -> its sources below content/. Files in a folder named "shared" are never sources.
 KINDS = {
+    "font": "fonts/*.yaml",
     "pictures": "art/**/*.svg",
     "armatures": "armatures/**/*.yaml",
     "particles": "particles/**/*.yaml",
+    "tables": "tables/*.yaml",
+    "property_list": "GameData.yaml",
+    "levels": "levels/*.txt",
 }
