@@ -3,6 +3,8 @@
 # Module name -> its sources below content/. Files in a folder named "shared" are never sources.
 KINDS = {
     "font": "fonts/*.yaml",
+    "tunes": "sound/tunes/*.yaml",
+    "effects": "sound/effects/*.yaml",
     "pictures": "art/**/*.svg",
     "armatures": "armatures/**/*.yaml",
     "particles": "particles/**/*.yaml",
