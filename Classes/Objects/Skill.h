@@ -1,0 +1,241 @@
+#pragma once
+
+#include "Rules/Fight.h"
+#include "Widgets/Effect.h"
+
+#include <string>
+
+namespace tilewander {
+
+class GameScene;
+class LastingEffect;
+class Pet;
+
+/// What a skill needs to know about its side of the fight.
+struct SKILL_DATA {
+    PetType petKind = PetType::ShaYu;
+    Side side = Side::Hero;
+    Armature* attacker = nullptr;
+    Armature* target = nullptr;
+    Node* effectLayer = nullptr;
+    Point attackerPos;
+    Point targetPos;
+    std::string effectArmatureName;
+};
+
+/// Set by a passive for the attack that it starts.
+enum class AttackModifier { None = -1, LianJi, SuGong, JiYun, XuanYun, ZhongJi, BaoJi };
+
+/// Set by a passive in answer to a hit.
+enum class CounterMode { None = -1, DuoShan = 6, FanJi, NiXi };
+
+/// What has just reached the target. Of a volley, only the last deals damage.
+enum class HitId {
+    Fire,
+    Night,
+    Lightning,
+    Spore1,
+    Spore2,
+    Spore3,
+    Dash,
+    Bubble1,
+    Bubble2,
+    Bubble3,
+    Tree,
+    Bat,
+    Shadow,
+    WitchBolt1,
+    WitchBolt2,
+    WitchBolt3,
+    XiXue,
+    LastShadow = 18,
+    DuGong,
+    Arrow1,
+    Arrow2,
+    Arrow3,
+    ZhuoRe,
+    LieYan,
+    CuiMian,
+    HongLiu,
+    CanFei,
+    HellBolt,
+    LastHellBolt,
+};
+
+/// The attacks of one pet.
+///
+/// A round is a single chain of callbacks. Every attack ends in one call of `attackTotalNum` (a skill
+/// without a hit in `finishCast`), and each of those goes on in exactly one way: another attack, a death or
+/// the end of the round. Whatever else plays meanwhile is decoration that nothing waits for.
+class Skill {
+public:
+    explicit Skill(Pet& owner) : owner_(owner) {}
+
+    /// Faces a new opponent.
+    void init(SKILL_DATA data, GameScene& scene);
+
+    // The turn
+    /// The attack passive if it fires, else the normal attack.
+    void attack();
+    /// The pet has finished dying and another of its side follows.
+    void handOver();
+    void oneAttackEndReSet();
+    /// The pet has finished dying and none follows.
+    void GameResult(bool won);
+    void clearFlags();
+    static void reliveEvent();
+
+    void playNormal();
+    /// Announces the active skill and then plays it.
+    void playEffectWithPetIndex(SkillId activeId, int petIndex);
+    void playPassive(SkillId skill);
+
+private:
+    // Effects lie behind or before the fighters.
+    static constexpr int behind = 3;
+    static constexpr int before = 5;
+    /// Marks the armatures of auras, buffs and debuffs.
+    static constexpr int buffTag = 1113;
+
+    // Skill.cpp: what the attacks share
+    bool isHero() const { return data_.side == Side::Hero; }
+    /// 1 when the target stands to the right, else -1.
+    float forward() const { return isHero() ? 1.f : -1.f; }
+    Size ownSize() const { return data_.attacker->getContentSize(); }
+    Size targetSize() const { return data_.target->getContentSize(); }
+    Point ownFeet() const;
+    /// The middle of the target's side that faces the attacker.
+    Point targetFront() const;
+    Pet& foe() const;
+    int round() const;
+    /// An effect in the effect layer, at the attacker's place.
+    Effect effect(std::string_view armature, int z = before) const;
+    Effect ownEffect(int z = before) const { return effect(data_.effectArmatureName, z); }
+    /// Ends a missile's flight.
+    ActionPtr hit(HitId hitId);
+    ActionPtr flyTo(float duration, Point point, HitId hitId);
+    /// A bolt high in the sky that is aimed at `landing`.
+    Effect skyBolt(Point landing) const;
+    void playSkillXuli();
+    void playActiveWithTx();
+    void playActive();
+    void sceneCloseUp(float delay);
+
+    // Turns.cpp
+    void attackTotalNum(int amount, bool isNormal);
+    /// A hit that another follows: it neither kills nor provokes.
+    void graze(int amount);
+    SkillId spendModifier();
+    SkillId rollFoeReaction() const;
+    bool reviveFoe();
+    bool playPendingActive();
+    bool isCountering() const;
+    bool owesSecondAttack() const;
+    void thisSideAttackEnd();
+    void heroAttackEnd();
+    void monsterAttackEnd();
+    void otherSideAttackBegin();
+    void finishCast();
+
+    // Hits.cpp
+    void attackCallBack(Armature& missile, HitId hitId);
+    /// The damage of an attack that brings no figure of its own.
+    int plainHit() const;
+    void drawImpact(Armature& missile, HitId hitId);
+    void playNormalAttackPengZhuang(HitId kind, Point point);
+    /// Turns the missile into its impact.
+    Effect shatter(Armature& missile, std::string_view movement = "pengzhuang") const;
+    void drain(SkillId skill);
+
+    // NormalAttacks.cpp
+    void playMermaidPet();
+    void playLightningPet();
+    void playMushroomPet();
+    void playFirePet();
+    void playNightPet();
+    void playObscenePet();
+    void playTreePet();
+    void playBatPet();
+    void playWitch();
+    /// Plays the movements in turn on the attacker, and then `release`.
+    void windUp(std::vector<std::string> movements, Effect::Callback release);
+    void dash();
+    void sendRoots();
+    void sendFangs(HitId hitId);
+
+    // Strikes.cpp: active skills that deal damage. A hit handler returns the damage.
+    void playHongLiu();
+    void attackEventHongLiu();
+    int hitHongLiu();
+    void playZhuoRe();
+    void attackEventZhuoRe();
+    void playLieYan();
+    void attackEventLieYan();
+    void trailingCallBackLieYan(float x);
+    int hitLieYan();
+    void playDiYuLeiGuang();
+    void attackEventDiYuLeiGuangStage1();
+    int hitDiYuLeiGuang() const;
+    int strikeValue(SkillId skill) const;
+
+    // Debuffs.cpp
+    void playPoJia();
+    void attackEventPoJia(Armature& arrow, float wait);
+    void trailingCallBackPoJia(float y);
+    void hitPoJia();
+    void playCanFei();
+    void attackEventCanFei();
+    void hitCanFei();
+    void playDuGong();
+    void attackEventDuGong();
+    void hitDuGong();
+    void playCuiMian();
+    void attackFrameCuiMian();
+    void hitCuiMian();
+    void playXuanYun(SkillId stun);
+    /// Shows the immunity of a monster that has it.
+    bool foeResists(SkillId debuff);
+    Effect markOnTarget(std::string_view armature, int z = 0) const;
+    /// Loops the mark until one of its movement events finds that the slot's time is up.
+    void showWhileOn(LastingEffect& slot, Effect mark, std::string_view movement,
+                     Effect::Callback onEvent = {});
+
+    // Buffs.cpp: what a pet casts on itself
+    void playBuXue();
+    void playJianRen();
+    void attackEventJianRen();
+    void playXuShi();
+    void attackEventXuShi();
+    void playAura(SkillId aura);
+    void playQiangZhuang();
+    void playShenDun();
+    void playImmunity(std::string_view armature);
+    void keepAura(Effect aura, std::string_view movement);
+    /// An effect on the attacker's body, `drop` of its height below its middle.
+    Effect markOnSelf(std::string_view armature, int z, float drop = 0) const;
+
+    // Passives.cpp
+    void attackWith(AttackModifier modifier);
+    void playBaoJi();
+    void playLianJI();
+    void playFanJi(CounterMode mode);
+    void playDuoShan();
+    void playFuSheng();
+    void chargeDrain(Effect::Callback release);
+    void playXiXue();
+    void playShiXue();
+    void attackEventShiXue();
+    void removeBatPuTong1(Armature& shadow);
+
+    Pet& owner_;
+    GameScene* scene_ = nullptr;
+    SKILL_DATA data_;
+    AttackModifier attackModifier_ = AttackModifier::None;
+    CounterMode counterMode_ = CounterMode::None;
+    SkillId activeId_ = SkillId::None;
+    int landed_ = 0; ///< The missiles of the running volley that have arrived.
+    Weak<Armature> glowArmature_;
+    float scalesIn_ = 1; ///< The size that the shadows of a swarm pass on to each other.
+};
+
+} // namespace tilewander
