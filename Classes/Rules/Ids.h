@@ -45,7 +45,7 @@ enum class ItemId {
     PetExp = 40000,
 };
 
-constexpr std::array expPotions{ItemId::SmallPotion, ItemId::MediumPotion, ItemId::LargePotion};
+inline constexpr std::array expPotions{ItemId::SmallPotion, ItemId::MediumPotion, ItemId::LargePotion};
 
 constexpr ItemId pieceOf(int petId) {
     return ItemId{toInt(ItemId::FirstPiece) + petId - firstPetId};

@@ -1,0 +1,60 @@
+#include "Widgets/Displays.h"
+
+#include "Core/Lang.h"
+#include "Rules/PetGrowth.h"
+#include "Widgets/Pictures.h"
+#include "engine/action/Actions.h"
+
+namespace tilewander {
+
+void showStageStars(ui::Widget& layout, std::string_view pattern, int stage) {
+    for (int number = 1; number <= rules::maxPetStage; ++number) {
+        auto* star = layout.find<ui::ImageView>(Lang::format(pattern, number));
+        star->setPicture(stageStarPicture(stage));
+        star->setVisible(number <= stage);
+    }
+}
+
+void popStageStars(ui::Widget& layout, std::string_view pattern, int stage) {
+    showStageStars(layout, pattern, stage);
+    for (int number = 1; number <= rules::maxPetStage; ++number) {
+        auto* star = layout.find(Lang::format(pattern, number));
+        star->stopAllActions();
+        star->setScale(0);
+        if (number <= stage)
+            star->runAction(
+                sequence(delay(0.15f * static_cast<float>(number - 1)), elasticOut(scaleTo(1, 1), 0.2f)));
+    }
+}
+
+void showAttackType(ui::Widget& layout, AttackType type, std::string_view suffix) {
+    layout.setVisibleOf(Lang::format("shitou%s", suffix), type == AttackType::Rock);
+    layout.setVisibleOf(Lang::format("jiandao%s", suffix), type == AttackType::Scissors);
+    layout.setVisibleOf(Lang::format("bu%s", suffix), type == AttackType::Paper);
+}
+
+ui::ImageView* itemView(ItemId item, float scale) {
+    auto* view = ui::ImageView::create(itemPicture(item));
+    view->setScale(scale);
+    return view;
+}
+
+ui::ImageView* showItem(ui::Widget& slot, ItemId item, float scale) {
+    constexpr int pictureTag = 100;
+    slot.removeChildByTag(pictureTag);
+    auto* view = itemView(item, scale);
+    view->setPosition(slot.getContentRect().centre());
+    slot.addChild(view, 0, pictureTag);
+    return view;
+}
+
+Color getMaterialColor(int owned, int needed) {
+    return owned >= needed ? Color{66, 170, 18} : Color{209, 69, 64};
+}
+
+void showOwned(ui::Widget& layout, std::string_view name, int owned, int needed) {
+    layout.setTextOf(name, owned);
+    layout.find(name)->setColor(getMaterialColor(owned, needed));
+}
+
+} // namespace tilewander
