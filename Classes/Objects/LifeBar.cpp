@@ -1,0 +1,52 @@
+#include "Objects/LifeBar.h"
+
+#include "Objects/Pet.h"
+#include "Widgets/Placing.h"
+#include "engine/action/Actions.h"
+#include "engine/text/Label.h"
+
+#include <fmt/core.h>
+
+namespace tilewander {
+namespace {
+
+Label* hiddenLabel() {
+    Label* label = Label::create("", "Helvetica", 18);
+    label->setVisible(false);
+    return label;
+}
+
+} // namespace
+
+LifeBar::LifeBar() : Sprite(SpriteFrame::named("new_pet_xueBg.png")) {
+    const Size size = getContentSize();
+    const Point left{0, size.height / 2};
+    hpBar_ = addPicture(*this, "new_pet_xue.png", {.at = left, .anchor = {0, 0.5f}});
+    attackIcon_ = addPlaced(*this, Sprite::create(), {.at = left, .anchor = {0.8f, 0.5f}, .z = 100});
+    hpLabel_ = addPlaced(*this, hiddenLabel(), {.at = size.centre(), .z = 100});
+    nameLabel_ = addPlaced(*this, hiddenLabel(), {.at = {0, size.height}, .anchor = {}, .z = 3});
+    setCascadeOpacity(true);
+    setOpacity(0);
+}
+
+void LifeBar::follow(const Pet& pet) {
+    setPosition(pet.getFightPos() + Point{0, pet.getArmatureSize().height / 2 + (pet.isWitch() ? -25 : 50)});
+    attackIcon_->setPicture(fmt::format("attack_{}.png", toInt(pet.getAttackType())));
+    nameLabel_->setString(pet.getName());
+    showLife(pet, 0);
+}
+
+void LifeBar::showLife(const Pet& pet, float duration) {
+    hpLabel_->setString(fmt::format("{} / {}", pet.getCurrentBloodNum(), pet.getTotalBloodNum()));
+    const float share =
+        static_cast<float>(pet.getCurrentBloodNum()) / static_cast<float>(pet.getTotalBloodNum());
+    hpBar_->stopAllActions();
+    hpBar_->runAction(scaleTo(duration, share, 1));
+}
+
+void LifeBar::showPetBloodBar() {
+    stopAllActions();
+    runAction(sequence(fadeTo(0.1f, opaque), delay(0.8f), fadeTo(0.3f, 0)));
+}
+
+} // namespace tilewander
