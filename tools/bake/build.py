@@ -69,7 +69,13 @@ def _bake_to_disk(kind, source, settings):
         partial = path.with_name(f"{path.name}.{os.getpid()}")
         partial.write_bytes(data)
         partial.replace(path)
-    return {"inputs": job.inputs, "facts": job.facts, "outputs": list(job.outputs), "claims": job.claims}
+    return {
+        "inputs": job.inputs,
+        "facts": job.facts,
+        "outputs": list(job.outputs),
+        "claims": job.claims,
+        "needs": sorted(job.needs),
+    }
 
 
 class Build:
@@ -92,6 +98,7 @@ class Build:
             earlier = self._load(record)
             baked = self._update(earlier)
             self._check_claims()
+            self._check_needs()
             self._remove_stale(earlier)
             if self._records != earlier:
                 record.truncate(0)
@@ -150,6 +157,13 @@ class Build:
                     # One overwrote the other, so both must be baked again.
                     for loser in (source, other):
                         self._records[loser] = {**self._records[loser], "inputs": {}}
+
+    def _check_needs(self):
+        if self._errors:  # A source that failed has made nothing.
+            return
+        made = {name for record in self._records.values() for name in record["claims"]}
+        for source, record in sorted(self._records.items()):
+            self._errors += [f"{source}: no source makes {name!r}" for name in record["needs"] if name not in made]
 
     def _remove_stale(self, earlier):
         kept = {name for record in self._records.values() for name in record["outputs"]}

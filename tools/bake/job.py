@@ -53,6 +53,7 @@ class Job:
         self.inputs = {}  # path -> digest
         self.outputs = {}  # path below the data folder -> bytes
         self.claims = []
+        self.needs = set()
         self.facts = {}  # name -> digest
         self._settings = settings
 
@@ -105,6 +106,10 @@ class Job:
         if name in self.claims:
             raise BakeError(f"{name!r} is made twice")
         self.claims.append(name)
+
+    def need(self, name):
+        """Notes a file that some source must make."""
+        self.needs.add(name)
 
 
 def compact_json(document):

@@ -8,6 +8,7 @@ KINDS = {
     "pictures": "art/**/*.svg",
     "armatures": "armatures/**/*.yaml",
     "particles": "particles/**/*.yaml",
+    "layouts": "layouts/**/*.yaml",
     "tables": "tables/*.yaml",
     "property_list": "GameData.yaml",
     "levels": "levels/*.txt",
