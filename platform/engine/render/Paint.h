@@ -19,6 +19,11 @@ constexpr std::string_view positionTextureGray = "ShaderPositionTextureGray";
 ShaderProgram programForKey(std::string_view key);
 } // namespace shader
 
+/// A node's colour as paint: its alpha does not count.
+constexpr Color tintOf(Color color) {
+    return {color.r, color.g, color.b};
+}
+
 /// How a picture or a shape is laid over what is already drawn.
 struct Paint {
     Color color;       ///< Multiplies the picture, alpha included.

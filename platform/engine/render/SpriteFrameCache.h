@@ -3,6 +3,7 @@
 #include "engine/render/SpriteFrame.h"
 
 #include <map>
+#include <set>
 
 namespace engine {
 
@@ -29,10 +30,11 @@ private:
         Ref<SpriteFrame> frame; ///< Null while it is not loaded.
     };
 
-    void readSheet(const std::string& sheet);
+    void readSheet(std::string_view sheet);
+    static SpriteFrame* load(const std::string& name, Entry& entry);
 
     std::map<std::string, Entry, std::less<>> entries_;
-    std::map<std::string, std::string, std::less<>> pictureOfSheet_;
+    std::set<std::string, std::less<>> readSheets_;
 };
 
 } // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace engine::png {
+
+/// The size in pixels that the header gives; nothing unless the file is a whole PNG of a usable size.
+std::optional<Size> measure(std::string_view bytes);
+/// Empty when the bytes are malformed. Safe to call from any thread.
+Image decode(std::string_view bytes);
+/// For opaque images. False when the file cannot be written.
+bool save(const Image& image, const std::filesystem::path& file);
+
+} // namespace engine::png
