@@ -11,6 +11,7 @@
 namespace tilewander {
 namespace {
 
+constexpr std::string_view nameBone = "Layer8";
 constexpr std::array skillNames{"jnhongliu.png", "jnpojia.png", "jnbuxue.png",       "jnzhuore.png",
                                 "jncanfei.png",  "jnduzhi.png", "jnjianren.png",     "jncuimian.png",
                                 "shitou",        "tianma",      "jndiyuleiguang.png"};
@@ -41,8 +42,14 @@ void SkillEffect::addEffect(int index) {
     changeBoneWithIndex(index);
 }
 
+void SkillEffect::mirror() {
+    armature_->setScaleX(-1);
+    if (Bone* name = armature_->getBone(nameBone))
+        name->setScaleX(-1);
+}
+
 void SkillEffect::changeBoneWithIndex(int index) {
-    showOnBone(*armature_, "Layer8", skillNames[index]);
+    showOnBone(*armature_, nameBone, skillNames[index]);
     showOnBone(*armature_, "Layer4", fmt::format("pet_image{}.png", index + 1));
 }
 

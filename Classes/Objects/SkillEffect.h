@@ -13,6 +13,8 @@ public:
     explicit SkillEffect(int index) { addEffect(index); }
 
     Armature* getArmature() const { return armature_; }
+    /// Turns it to a monster's side; the name stays readable.
+    void mirror();
 
 private:
     void addEffect(int index);
