@@ -33,7 +33,8 @@ def rect(x, y, width, height, r=0):
     across, down = width - 2 * r, height - 2 * r
     corner = f"a{_pair((r, r))} 0 0 1 "
     turns = [corner + _pair(to) if r else "" for to in ((r, r), (-r, r), (-r, -r), (r, -r))]
-    return f"M{_pair((x + r, y))}h{across:.2f}{turns[0]}v{down:.2f}{turns[1]}h{-across:.2f}{turns[2]}v{-down:.2f}{turns[3]}Z"
+    sides = f"h{across:.2f}", f"v{down:.2f}", f"h{-across:.2f}", f"v{-down:.2f}"
+    return f"M{_pair((x + r, y))}" + "".join(side + turn for side, turn in zip(sides, turns)) + "Z"
 
 
 def poly(points, r=0):

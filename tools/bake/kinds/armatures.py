@@ -121,8 +121,9 @@ class _Armature:
             with _within(f"movement {name}, bone {bone.name}"):
                 is_shown = self._is_shown(bone, name, hidden)
                 own = layers.get(bone.name, [])
-                for channel, keys in resolve_tracks(bone, own, frames, is_shown, rests[bone.name], self._palette).items():
-                    tracks.append({"bone": index, "channel": channel, "keys": [_number(v) for key in keys for v in key]})
+                channels = resolve_tracks(bone, own, frames, is_shown, rests[bone.name], self._palette)
+            for channel, keys in channels.items():
+                tracks.append({"bone": index, "channel": channel, "keys": [_number(v) for key in keys for v in key]})
         return {"name": name, "frames": frames, "loop": bool(entry.get("loop")), "events": events, "tracks": tracks}
 
     @staticmethod

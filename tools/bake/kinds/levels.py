@@ -102,7 +102,7 @@ def _describe(number, grid):
         "map_col": len(columns),
         "grid_width": cell_side,
         "grid_height": cell_side,
-        **{name: [[codes.get((row, column), 0) for column in columns] for row in rows] for name, codes in layers.items()},
+        **{name: [[codes.get((r, c), 0) for c in columns] for r in rows] for name, codes in layers.items()},
     }
 
 

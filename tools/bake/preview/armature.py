@@ -47,6 +47,7 @@ class Armature:
         if display["type"] == "armature":
             nested = Armature(self._package, name)
             movement = nested.movements[display["movement"]]
-            return nested.quads(movement["name"], frame % movement["frames"] if movement["loop"] else frame, matrix, tint)
+            own_frame = frame % movement["frames"] if movement["loop"] else frame
+            return nested.quads(movement["name"], own_frame, matrix, tint)
         image = self._frames[name] if display["type"] == "frame" else self._package.picture(name)
         return [Quad(image, matrix @ transform(display.get("x", 0), display.get("y", 0)), tint, bone["additive"])]

@@ -49,7 +49,8 @@ def _draw(canvas, quad, view):
 def film(moments, scale, background, box=(0, 0, 0, 0)):
     """One image for each list of quads, all of one region, with the origin and `box` marked."""
     x, y, width, height = box
-    points = np.hstack([[[x, x + width, -8, 8], [y, y + height, -8, 8]], *(q.corners()[:2] for m in moments for q in m)])
+    marks = [[x, x + width, -8, 8], [y, y + height, -8, 8]]
+    points = np.hstack([marks, *(quad.corners()[:2] for quads in moments for quad in quads)])
     low, high = np.maximum(points.min(axis=1) - 2, -_MAX_REACH), np.minimum(points.max(axis=1) + 2, _MAX_REACH)
     view = transform(-low[0] * scale, high[1] * scale, 0, scale, -scale)
     empty = Image.new("RGB", tuple(np.ceil((high - low) * scale).astype(int)), background)
