@@ -9,7 +9,7 @@ using Curve = std::function<float(float)>;
 
 constexpr float pi = std::numbers::pi_v<float>;
 
-/// The curve that ends as `in` begins.
+/// The curve turned end for end.
 Curve outOf(Curve in) {
     return [in = std::move(in)](float t) { return 1 - in(1 - t); };
 }
@@ -88,6 +88,14 @@ ActionPtr backIn(ActionPtr action) {
 
 ActionPtr backOut(ActionPtr action) {
     return eased(std::move(action), outOf(back));
+}
+
+ActionPtr bounceIn(ActionPtr action) {
+    return eased(std::move(action), outOf(bouncing));
+}
+
+ActionPtr bounceInOut(ActionPtr action) {
+    return eased(std::move(action), inAndOutOf(outOf(bouncing)));
 }
 
 ActionPtr bounceOut(ActionPtr action) {
