@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/base/Immortal.h"
 #include "engine/render/RectMath.h"
 #include "engine/render/SilentRenderer.h"
 #include "engine/render/SpriteFrame.h"
@@ -30,8 +31,7 @@ Slices slice(float length, float middleStart, float middleLength, float targetLe
 } // namespace
 
 Renderer& Renderer::current() {
-    static auto& silent = *new SilentRenderer;
-    return hostRenderer ? *hostRenderer : silent;
+    return hostRenderer ? *hostRenderer : immortal<SilentRenderer>();
 }
 
 void Renderer::setCurrent(Renderer* renderer) {

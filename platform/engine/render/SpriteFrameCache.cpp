@@ -1,5 +1,6 @@
 #include "engine/render/SpriteFrameCache.h"
 
+#include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/PropertyList.h"
@@ -25,8 +26,7 @@ std::optional<Rect> parseRect(const Json::Value& text) {
 } // namespace
 
 SpriteFrameCache& SpriteFrameCache::instance() {
-    static auto& cache = *new SpriteFrameCache;
-    return cache;
+    return immortal<SpriteFrameCache>();
 }
 
 void SpriteFrameCache::addSpriteFramesWithFile(std::string_view sheet) {

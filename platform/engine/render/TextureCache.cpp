@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/render/Png.h"
@@ -9,8 +10,7 @@
 namespace engine {
 
 TextureCache& TextureCache::instance() {
-    static auto& cache = *new TextureCache;
-    return cache;
+    return immortal<TextureCache>();
 }
 
 Texture* TextureCache::addImage(std::string_view file) {

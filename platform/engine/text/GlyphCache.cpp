@@ -1,5 +1,6 @@
 #include "engine/text/GlyphCache.h"
 
+#include "engine/base/Immortal.h"
 #include "engine/text/Font.h"
 
 #include <algorithm>
@@ -44,8 +45,7 @@ GlyphCache::Glyph rasterize(const GlyphCache::Key& key) {
 } // namespace
 
 GlyphCache& GlyphCache::instance() {
-    static auto& cache = *new GlyphCache;
-    return cache;
+    return immortal<GlyphCache>();
 }
 
 GlyphCache::Glyph GlyphCache::get(const Key& key) {
