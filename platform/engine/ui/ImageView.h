@@ -32,6 +32,8 @@ public:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 protected:
+    /// The width below which the picture's ends would be squeezed.
+    float leastWidth() const { return borders_ ? borders_->left + borders_->right : 0; }
     void drawPicture(Renderer& renderer, const DrawState& state, const Rect& target, Color tint) const;
 
 private:

@@ -9,8 +9,11 @@ void LoadingBar::setPercent(int percent) {
 }
 
 void LoadingBar::draw(Renderer& renderer, const DrawState& state) {
+    if (percent_ == 0)
+        return;
     Rect filled = getContentRect();
-    filled.size.width *= static_cast<float>(percent_) / 100;
+    const float whole = filled.size.width;
+    filled.size.width = std::max(whole * static_cast<float>(percent_) / 100, std::min(leastWidth(), whole));
     drawPicture(renderer, state, filled, getColor());
 }
 

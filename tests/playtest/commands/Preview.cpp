@@ -3,6 +3,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/WidgetLayer.h"
 #include "playtest/commands/Command.h"
@@ -33,7 +34,8 @@ Node* loadArmature(const Settings& settings) {
 }
 
 Node* load(const Settings& settings) {
-    if (settings.file.ends_with(".json"))
+    // A layout may be named like an armature; it lies among the other layouts.
+    if (settings.file.ends_with(".json") || files::exists("Scenes/" + settings.file))
         return ui::Layout::load(settings.file);
     if (settings.file.ends_with(".ExportJson"))
         return loadArmature(settings);
@@ -46,8 +48,8 @@ int preview(const Settings& settings, Options options) {
     options.launch = false;
     Driver game(options);
     Node* subject = load(settings);
-    subject->setAnchorPoint(centred);
-    subject->setPosition(game.scene()->getContentSize().centre());
+    subject->setPosition(game.scene()->getContentSize().centre() - subject->getBoundingBox().centre() +
+                         subject->getPosition());
     auto* stage = ui::WidgetLayer::create();
     stage->addChild(subject);
     game.scene()->addChild(ColorLayer::create(backdrop));
