@@ -8,9 +8,13 @@ constexpr int staminaPackSize = 30;
 constexpr int ticketPackYuan = 5;
 constexpr int ticketPackSize = 10;
 
-/// The stamina that one fight or one sweep of a level costs; every fifth level has a boss.
+constexpr bool isBossLevel(int level) {
+    return level % 5 == 0;
+}
+
+/// The stamina that one fight or one sweep of a level costs.
 constexpr int staminaCost(int level) {
-    return level % 5 == 0 ? 10 : 5;
+    return isBossLevel(level) ? 10 : 5;
 }
 
 /// The coins of one exchange, which grow with the player's best pet. A revive's gift is the same amount.

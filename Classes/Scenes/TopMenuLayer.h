@@ -10,6 +10,7 @@ class TopMenuLayer : public Layer {
 public:
     static TopMenuLayer* create();
     void showFirstGiftBtn();
+    void showBackBtn(bool show);
 };
 
 } // namespace tilewander
