@@ -34,6 +34,7 @@ void Armature::play(std::string_view movement, Loop loop) {
     if (!found && !data.bones.empty())
         log::fault("The armature \"{}\" has no movement \"{}\"", armatureName_, movement);
     movementName_ = movement;
+    skeleton_->beginBlend(playhead_, found ? found->blend : 0);
     playhead_.start(found, loop == Loop::AsDefined ? found && found->loops : loop == Loop::Forever);
     paused_ = false;
     interrupted_ = true;
@@ -70,8 +71,11 @@ void Armature::onEnter() {
 }
 
 void Armature::update(float dt) {
-    if (!paused_)
-        deliver(playhead_.advance(std::max(0.f, dt * speed_) * double{MovementData::framesPerSecond}));
+    if (!paused_) {
+        const float step = std::max(0.f, dt * speed_);
+        skeleton_->advanceBlend(step);
+        deliver(playhead_.advance(step * double{MovementData::framesPerSecond}));
+    }
     skeleton_->updateAnimatedDisplays(playhead_);
 }
 

@@ -5,6 +5,13 @@
 
 namespace engine {
 
+void Pose::mix(const Pose& other, float share) {
+    for (std::size_t i = 0; i < channelCount; ++i) {
+        if (static_cast<Channel>(i) != Channel::Display)
+            values_[i] = std::lerp(values_[i], other.values_[i], share);
+    }
+}
+
 Affine Pose::transform() const {
     const Pose& pose = *this;
     const float angle = radians(-pose[Channel::Rotation]);

@@ -21,6 +21,8 @@ public:
     float& operator[](Channel channel) { return values_[static_cast<std::size_t>(channel)]; }
     float operator[](Channel channel) const { return values_[static_cast<std::size_t>(channel)]; }
 
+    /// Takes `share` of another pose, in all but the display.
+    void mix(const Pose& other, float share);
     Affine transform() const;
     /// The index of the display on show; -1 for none.
     int display() const { return static_cast<int>((*this)[Channel::Display]); }
@@ -73,6 +75,7 @@ struct MovementData {
     std::string name;
     int frames = 0;
     bool loops = false;
+    float blend = 0;           ///< Seconds in which it takes over from the pose that it interrupts.
     std::vector<Event> events; ///< In order.
     std::vector<TrackData> tracks;
 };

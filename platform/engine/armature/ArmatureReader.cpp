@@ -65,7 +65,8 @@ TrackData readTrack(const Json::Value& entry, int boneCount) {
 MovementData readMovement(const Json::Value& entry, int boneCount) {
     MovementData movement{.name = entry["name"].asString(),
                           .frames = integer(entry["frames"], 1, largestInteger),
-                          .loops = entry["loop"].asBool()};
+                          .loops = entry["loop"].asBool(),
+                          .blend = entry["blend"].asFloat()};
     for (const Json::Value& event : entry["events"]) {
         const int earliest = movement.events.empty() ? 0 : movement.events.back().frame;
         movement.events.push_back(

@@ -84,8 +84,21 @@ bool Skeleton::addBone(Bone* bone, std::string_view parentName) {
     return true;
 }
 
-std::vector<Skeleton::Placement> Skeleton::place(const Playhead& playhead) const {
+void Skeleton::beginBlend(const Playhead& playhead, float seconds) {
+    blend_ = seconds > 0 && playhead.movement() ? Blend{currentPoses(playhead), seconds} : Blend{};
+}
+
+std::vector<Pose> Skeleton::currentPoses(const Playhead& playhead) const {
     std::vector<Pose> poses = data_->posesAt(playhead.movement(), playhead.frame());
+    if (blend_.elapsed < blend_.seconds) {
+        for (std::size_t i = 0; i < poses.size(); ++i)
+            poses[i].mix(blend_.from[i], 1 - blend_.elapsed / blend_.seconds);
+    }
+    return poses;
+}
+
+std::vector<Skeleton::Placement> Skeleton::place(const Playhead& playhead) const {
+    std::vector<Pose> poses = currentPoses(playhead);
     poses.resize(slots_.size());
     std::vector<Placement> placements;
     placements.reserve(slots_.size());

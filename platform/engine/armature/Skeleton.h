@@ -21,6 +21,11 @@ public:
     /// False when there is no such parent.
     bool addBone(Bone* bone, std::string_view parentName);
 
+    /// Holds the present pose and lets go of it over `seconds`, so that the next movement starts without a
+    /// jump.
+    void beginBlend(const Playhead& playhead, float seconds);
+    void advanceBlend(float dt) { blend_.elapsed += dt; }
+
     /// Starts and ends the nested armatures and particle systems as their bones show and hide them.
     void updateAnimatedDisplays(const Playhead& playhead);
     void draw(Renderer& renderer, const DrawState& state, const Playhead& playhead) const;
@@ -32,9 +37,15 @@ private:
         int animatedDisplay = -1; ///< The display that `animated` was last made to match.
         Ref<Node> animated;
     };
+    struct Blend {
+        std::vector<Pose> from;
+        float seconds = 0;
+        float elapsed = 0;
+    };
     struct Placement;
 
     std::optional<std::size_t> indexOf(std::string_view name) const;
+    std::vector<Pose> currentPoses(const Playhead& playhead) const;
     std::vector<Placement> place(const Playhead& playhead) const;
     const DisplayData* displayData(std::size_t slot, int display) const;
     void switchAnimatedDisplay(std::size_t slot, int display);
@@ -44,6 +55,7 @@ private:
     Armature& owner_;
     std::shared_ptr<const ArmatureData> data_;
     std::vector<Slot> slots_;
+    Blend blend_;
     Ref<Bone> holder_; ///< The parent of the animated displays, which keeps them running but undrawn.
 };
 

@@ -61,6 +61,16 @@ TEST_F(ArmatureTest, DrawsItsPartsInPlaceAndMovesThemWithTheirParents) {
     EXPECT_EQ(drawn[Eye].box.size, (Size{10, 4}));
 }
 
+TEST_F(ArmatureTest, ABlendingMovementEasesOutOfThePoseThatItInterrupts) {
+    Armature* puppet = play("puppet", "wave");
+    director.step(0.5f);
+    puppet->play("settle");
+    for (const float height : {10.f, 0.f, -10.f, -10.f}) {
+        EXPECT_AT(draw()[Body].box.centre(), 0, height, 0.1);
+        director.step(0.1f);
+    }
+}
+
 TEST_F(ArmatureTest, AnchorsByItsStatedBoxAndPlacesChildrenByItsOrigin) {
     Armature* puppet = play("puppet", "idle");
     EXPECT_EQ(puppet->getBoundingBox(), (Rect{{-20, -50}, {80, 80}}));

@@ -13,7 +13,7 @@ from ..skeleton import BONE_KEYS, Skeleton, words
 FRAME_RATE = 60
 _FOLDER = "Armature"
 _MOTIONS = "armatures/shared/motions.yaml"
-_MOVEMENT_KEYS = {"time", "frames", "loop", "events", "hide", "like"}
+_MOVEMENT_KEYS = {"time", "frames", "loop", "blend", "events", "hide", "like"}
 
 
 @contextlib.contextmanager
@@ -124,7 +124,8 @@ class _Armature:
                 channels = resolve_tracks(bone, own, frames, is_shown, rests[bone.name], self._palette)
             for channel, keys in channels.items():
                 tracks.append({"bone": index, "channel": channel, "keys": [_number(v) for key in keys for v in key]})
-        return {"name": name, "frames": frames, "loop": bool(entry.get("loop")), "events": events, "tracks": tracks}
+        timing = {"frames": frames, "loop": bool(entry.get("loop")), "blend": _number(entry.get("blend", 0))}
+        return {"name": name, **timing, "events": events, "tracks": tracks}
 
     @staticmethod
     def _events(entry, frames):
