@@ -1,7 +1,6 @@
 #include "Widgets/Effect.h"
 
 #include "Core/Global.h"
-#include "engine/particle/ParticleSystem.h"
 
 #include <algorithm>
 #include <string>

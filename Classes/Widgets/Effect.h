@@ -2,14 +2,11 @@
 
 #include "Core/Prelude.h"
 #include "engine/armature/Armature.h"
+#include "engine/particle/ParticleSystem.h"
 
 #include <functional>
 #include <memory>
 #include <string_view>
-
-namespace engine {
-class ParticleSystem;
-}
 
 namespace tilewander {
 
