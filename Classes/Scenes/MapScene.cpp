@@ -51,7 +51,7 @@ void showStars(ui::Widget& form, bool open, int earned) {
 
 Scene* MapScene::scene() {
     auto* scene = Scene::create();
-    scene->addChild(create(), 0, pageChildTag);
+    scene->addChild(create());
     return scene;
 }
 
