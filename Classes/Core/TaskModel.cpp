@@ -77,7 +77,7 @@ void TaskModel::refreshTaskTypeSecond() {
     countUse(hammer_, propTasks.first);
 }
 
-void TaskModel::refreshTaskTypeThird() {
+void TaskModel::refreshTaskTypeThirth() {
     countUse(swap_, propTasks.first + tasksPerProp);
 }
 

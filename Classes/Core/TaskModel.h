@@ -27,7 +27,7 @@ public:
 
     // A prop was used.
     void refreshTaskTypeSecond(); ///< The hammer.
-    void refreshTaskTypeThird();  ///< The swap.
+    void refreshTaskTypeThirth(); ///< The swap.
     void refreshTaskTypeFourth(); ///< The freeze.
     void refreshTaskTypeFifth();  ///< The balloon.
     void refreshTaskTypeSixth();  ///< The rocket.
