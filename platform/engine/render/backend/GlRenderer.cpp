@@ -47,6 +47,10 @@ GLint whole(float pixels) {
 
 } // namespace
 
+bool GlRenderer::hasContext() {
+    return glGetString(GL_VERSION) != nullptr;
+}
+
 void GlRenderer::beginFrame(Size pixels, const Rect& visible) {
     pixels_ = pixels;
     const float x = pixels.width / visible.size.width, y = pixels.height / visible.size.height;
@@ -56,7 +60,7 @@ void GlRenderer::beginFrame(Size pixels, const Rect& visible) {
 
     atlas_.beginFrame(pixelsPerUnit());
     batch_.beginFrame();
-    glViewport(0, 0, whole(pixels.width), whole(pixels.height));
+    glViewport(whole(origin_.x), whole(origin_.y), whole(pixels.width), whole(pixels.height));
     useClipRect();
     useStencils();
     glClearColor(0, 0, 0, 1);
@@ -129,7 +133,7 @@ void GlRenderer::popClipRect() {
 }
 
 void GlRenderer::useClipRect() {
-    const Rect& box = clipRects_.back();
+    const Rect box{origin_ + clipRects_.back().origin, clipRects_.back().size};
     (clipRects_.size() > 1 ? glEnable : glDisable)(GL_SCISSOR_TEST);
     glScissor(whole(box.left()), whole(box.bottom()), whole(box.right()) - whole(box.left()),
               whole(box.top()) - whole(box.bottom()));
@@ -178,7 +182,7 @@ void GlRenderer::reloadResources() {
 
 Image GlRenderer::readPixels() const {
     Image image(whole(pixels_.width), whole(pixels_.height));
-    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glReadPixels(whole(origin_.x), whole(origin_.y), image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     for (int y = 0; y < image.height / 2; ++y)
         std::swap_ranges(&image.at(0, y), &image.at(0, y) + image.width, &image.at(0, image.height - 1 - y));
     for (Color& pixel : image.pixels)

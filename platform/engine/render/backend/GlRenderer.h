@@ -10,6 +10,12 @@ namespace engine {
 /// that context.
 class GlRenderer : public Renderer {
 public:
+    /// Whether a GL context is current on this thread.
+    static bool hasContext();
+
+    /// Moves the frame from the window's lower left corner; the rest of the window stays black.
+    void setOrigin(Point pixel) { origin_ = pixel; }
+
     void beginFrame(Size pixels, const Rect& visible) override;
     void endFrame() override { batch_.flush(); }
     float pixelsPerUnit() const override { return toPixels_.a; }
@@ -48,6 +54,7 @@ private:
 
     TextureAtlas atlas_;
     TriangleBatch batch_;
+    Point origin_;
     Size pixels_;
     Affine toPixels_;
     std::vector<Rect> clipRects_;   ///< In pixels; the first is the whole frame.

@@ -56,6 +56,9 @@ Size GlWindow::usableDisplaySize() {
 GlWindow::GlWindow(Kind kind, const char* title, Size size) : handles_(std::make_unique<Handles>()) {
     startVideo(kind);
     requestGlEs2();
+    // This reference is never given back: unloading a GL driver strands what it has allocated for itself.
+    if (SDL_GL_LoadLibrary(nullptr) != 0)
+        fail("cannot load OpenGL ES");
     handles_->window.reset(SDL_CreateWindow(
         title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
         static_cast<int>(size.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
