@@ -31,7 +31,7 @@ bool IosAndroid::claimPurchase(const Object& screen) {
 }
 
 void IosAndroid::paySeccess() {
-    log::info("Java_com_lumavark_plumtide_Tilewander_paySeccess 回调 ");
+    log::info("Java_com_lumavark_plumtide_Tilewander_paySecess 回调 ");
     // Claiming lets go of the buyer, which has its goods still to credit.
     const Ref<const Object> buyer = buyer_;
     const int index = toInt(UserData::getInstance()->getPayIndex());

@@ -8,7 +8,8 @@ namespace tilewander::desktop {
 /// The host's answers on a desktop. It takes no money and sends nothing anywhere.
 class DesktopHost : public Host {
 public:
-    explicit DesktopHost(const Options& options) : mute_(options.mute), acceptPayments_(options.acceptPayments) {}
+    explicit DesktopHost(const Options& options)
+        : mute_(options.mute), acceptPayments_(options.acceptPayments) {}
 
     void payBySms(const std::string& code) override;
     void agentEvent(const std::string& event, const std::string& label) override;

@@ -54,7 +54,8 @@ void GameWindow::run(DesktopHost& host) {
     fitPicture();
 
     Director& director = Director::instance();
-    const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(director.getAnimationInterval()));
+    const auto interval =
+        std::chrono::duration_cast<Clock::duration>(Seconds(director.getAnimationInterval()));
     Clock::time_point lastFrame = Clock::now(), deadline = lastFrame;
     while (!isClosing_ && !host.hasFinished()) {
         if (inBackground_) {

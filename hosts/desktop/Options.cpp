@@ -51,7 +51,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv) {
     Options options;
     std::string payments = "accept";
     CLI::App app("Tilewander: a match-3 battle game with pets to collect.", "tilewander");
-    app.set_version_flag("--version", fmt::format("Tilewander {}", build::version), "Print the version and exit");
+    app.set_version_flag("--version", fmt::format("Tilewander {}", build::version),
+                         "Print the version and exit");
     app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { options.size = parseSize(text); },
            "The window's size (640x960, or less to fit the display)")

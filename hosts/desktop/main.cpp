@@ -12,8 +12,8 @@ namespace {
 void openData(const std::filesystem::path& folder) {
     std::error_code ignored;
     if (!std::filesystem::is_directory(folder / "config", ignored))
-        throw std::runtime_error(
-            fmt::format("the game's data is not in {}; run ./play, or name its folder with --data", folder.string()));
+        throw std::runtime_error(fmt::format(
+            "the game's data is not in {}; run ./play, or name its folder with --data", folder.string()));
     files::setDataRoot(folder);
 }
 

@@ -36,7 +36,6 @@ Point toDesign(jfloat x, jfloat y) {
 
 } // namespace
 
-
 extern "C" {
 
 JNIEXPORT jint JNI_OnLoad(JavaVM* machine, void*) {
@@ -49,7 +48,9 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* machine, void*) {
 }
 
 /// Before the start: where the data is and where to save. False when the profile cannot be opened.
-JNIEXPORT jboolean Java_com_lumavark_plumtide_TilewanderRenderer_nativeSetFolders(JNIEnv* env, jobject, jstring data, jstring profile) {
+JNIEXPORT jboolean Java_com_lumavark_plumtide_TilewanderRenderer_nativeSetFolders(JNIEnv* env, jobject,
+                                                                                  jstring data,
+                                                                                  jstring profile) {
     const std::filesystem::path profileFolder = toPath(env, profile);
     files::setDataRoot(toPath(env, data));
     if (const auto refusal = Store::instance().open(profileFolder)) {
@@ -61,7 +62,8 @@ JNIEXPORT jboolean Java_com_lumavark_plumtide_TilewanderRenderer_nativeSetFolder
 }
 
 /// For every new surface. Without a GL context the game runs unseen.
-JNIEXPORT void Java_com_lumavark_plumtide_TilewanderRenderer_nativeInit(JNIEnv*, jobject, jint width, jint height) {
+JNIEXPORT void Java_com_lumavark_plumtide_TilewanderRenderer_nativeInit(JNIEnv*, jobject, jint width,
+                                                                        jint height) {
     Renderer::setCurrent(GlRenderer::hasContext() ? &immortal<GlRenderer>() : nullptr);
     if (!GameApp::sharedApplication())
         AudioEngine::setDevice(openAudioDevice());
@@ -76,15 +78,18 @@ JNIEXPORT void Java_com_lumavark_plumtide_TilewanderRenderer_nativeFrame(JNIEnv*
 
 // Touches are in pixels from the surface's top left.
 
-JNIEXPORT void Java_com_lumavark_plumtide_TilewanderRenderer_nativeTouchDown(JNIEnv*, jobject, jfloat x, jfloat y) {
+JNIEXPORT void Java_com_lumavark_plumtide_TilewanderRenderer_nativeTouchDown(JNIEnv*, jobject, jfloat x,
+                                                                             jfloat y) {
     TouchDispatcher::instance().began(toDesign(x, y));
 }
 
-JNIEXPORT void Java_com_lumavark_plumtide_TilewanderRenderer_nativeTouchMove(JNIEnv*, jobject, jfloat x, jfloat y) {
+JNIEXPORT void Java_com_lumavark_plumtide_TilewanderRenderer_nativeTouchMove(JNIEnv*, jobject, jfloat x,
+                                                                             jfloat y) {
     TouchDispatcher::instance().moved(toDesign(x, y));
 }
 
-JNIEXPORT void Java_com_lumavark_plumtide_TilewanderRenderer_nativeTouchUp(JNIEnv*, jobject, jfloat x, jfloat y) {
+JNIEXPORT void Java_com_lumavark_plumtide_TilewanderRenderer_nativeTouchUp(JNIEnv*, jobject, jfloat x,
+                                                                           jfloat y) {
     TouchDispatcher::instance().ended(toDesign(x, y));
 }
 

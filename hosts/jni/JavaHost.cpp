@@ -109,7 +109,8 @@ void JavaHost::payBySms(const std::string& code) {
 }
 
 void JavaHost::agentEvent(const std::string& event, const std::string& label) {
-    if (ActivityCall call(machine_, "agentEvent", "(Ljava/lang/String;Ljava/lang/String;)V"); call.isPossible())
+    if (ActivityCall call(machine_, "agentEvent", "(Ljava/lang/String;Ljava/lang/String;)V");
+        call.isPossible())
         call.run(event, label);
 }
 

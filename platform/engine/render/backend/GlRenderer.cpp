@@ -182,7 +182,8 @@ void GlRenderer::reloadResources() {
 
 Image GlRenderer::readPixels() const {
     Image image(whole(pixels_.width), whole(pixels_.height));
-    glReadPixels(whole(origin_.x), whole(origin_.y), image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glReadPixels(whole(origin_.x), whole(origin_.y), image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
     for (int y = 0; y < image.height / 2; ++y)
         std::swap_ranges(&image.at(0, y), &image.at(0, y) + image.width, &image.at(0, image.height - 1 - y));
     for (Color& pixel : image.pixels)
