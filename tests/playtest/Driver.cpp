@@ -35,12 +35,16 @@ GameApp& application() {
 
 } // namespace
 
+std::filesystem::path packagedData() {
+    return TILEWANDER_DATA_DIR;
+}
+
 Driver::Driver(Options options) : options_(std::move(options)) {
     if (options_.profile.empty())
         options_.profile = temporaryProfile_.emplace().path();
     if (const auto refusal = Store::instance().open(options_.profile))
         throw std::runtime_error(*refusal);
-    files::setDataRoot(options_.data.empty() ? TILEWANDER_DATA_DIR : options_.data);
+    files::setDataRoot(options_.data);
     chance::seed(options_.seed);
     host_.musicOn = options_.musicOn;
     if (options_.drawEveryFrame)

@@ -13,14 +13,17 @@ namespace playtest {
 
 struct OffscreenView;
 
+/// The folder that this build bakes into.
+std::filesystem::path packagedData();
+
 struct Options {
     /// False starts only the engine and `Global`, on an empty scene, for a test with a scene of its own.
     bool launch = true;
     engine::Size size{640, 960}; ///< Of the window, in pixels.
     std::uint64_t seed = 1;
     std::filesystem::path profile; ///< Empty for a new, temporary one.
-    std::filesystem::path data;    ///< Empty for this build's.
-    bool musicOn = true;           ///< The host's answer at the launch.
+    std::filesystem::path data = packagedData();
+    bool musicOn = true; ///< The host's answer at the launch.
     /// Otherwise the game runs on the silent renderer, and GL draws only the frames that are captured.
     bool drawEveryFrame = false;
 };

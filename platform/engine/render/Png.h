@@ -12,7 +12,7 @@ namespace engine::png {
 std::optional<Size> measure(std::string_view bytes);
 /// Empty when the bytes are malformed. Safe to call from any thread.
 Image decode(std::string_view bytes);
-/// For opaque images. False when the file cannot be written.
+/// Writes the pixels as they are. False when the file cannot be written.
 bool save(const Image& image, const std::filesystem::path& file);
 
 } // namespace engine::png

@@ -3,6 +3,8 @@
 #include "engine/render/Png.h"
 #include "engine/storage/Files.h"
 
+#include <SDL_thread.h>
+
 namespace engine {
 
 const PictureJob::Result& PictureJob::finish() {
@@ -32,6 +34,7 @@ void PictureLoader::work(const std::stop_token& stop) {
             job->finish();
         lock.lock();
     }
+    SDL_TLSCleanup(); // SDL keeps a thread's last error text until it is told.
 }
 
 } // namespace engine
