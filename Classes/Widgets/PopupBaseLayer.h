@@ -40,6 +40,8 @@ protected:
     virtual void closePropLayer(Node* sender, ui::TouchEvent type);
     /// A tap on the cover of the open popup.
     virtual void sceneCoverSelector(Node* cover);
+    /// The end of the closing.
+    void removeUI();
 
     Layer* getUiLayer() const { return uiLayer_; }
     void setCloseOnCoverTouch(bool closes) { closeOnCoverTouch_ = closes; }
@@ -50,7 +52,6 @@ protected:
 private:
     void wireCloseButton();
     void setCoverSelector();
-    void removeUI();
 
     Weak<SceneCover> sceneCover_;
     Node* container_ = nullptr;
