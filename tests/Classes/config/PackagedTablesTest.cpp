@@ -132,6 +132,8 @@ TEST_F(PackagedTables, GoodsAreRealItemsAtSoundPrices) {
     for (const EggsAwardConfig* row : EggsAwardConfig::all())
         EXPECT_TRUE(isItem(row->item)) << row->id;
     EXPECT_THAT(RechargeConfig::select(ItemId::Hammer, ItemId::Rocket), SizeIs(5));
+    for (const RechargeConfig* pack : RechargeConfig::all())
+        EXPECT_NE(Lang::format(pack->des, pack->androidPrice, pack->coin), pack->des);
     EXPECT_THAT(OnlineRewardConfig::select(OnlineRewardConfig::firstTag, OnlineRewardConfig::lastTag),
                 SizeIs(7));
     EXPECT_THAT(profile.getPayItems(), SizeIs(5));
