@@ -56,7 +56,7 @@ std::string armatureFile(std::string_view name) {
     return std::string(name) + ".ExportJson";
 }
 
-/// The witch's lightning is part of her own effect file, which she loads herself.
+/// The witch's lightning has no armature file of its own.
 bool isWitchLightning(std::string_view effect) {
     return std::ranges::equal(effect, std::string_view("diyuleiguang"), {},
                               [](unsigned char letter) { return std::tolower(letter); });

@@ -29,6 +29,8 @@ constexpr std::size_t maxRewards = 3;
 Node* text(std::string_view words, Color color, float size = bodySize) {
     auto* label = Label::create(words, "Helvetica-Bold", size);
     label->setColor(color);
+    if (color == red) // It would sink into the dark frame.
+        label->setOutline({255, 241, 207}, 2);
     return label;
 }
 
