@@ -12,8 +12,10 @@ namespace {
 constexpr float halvingLimit = 1.15f;
 /// Not a power of two: in software GL, rows that far apart evict each other from the processor's cache.
 constexpr int pageSideInUnits = 2000;
-/// A picture that would take more than one part in so many of a page gets a page of its own.
-constexpr int smallestShare = 7;
+/// A picture that would take more of a page than this gets a page of its own.
+constexpr double largestShare = 0.2;
+/// The same for an opaque picture: a backdrop, which is drawn in a call of its own anyway.
+constexpr double largestOpaqueShare = 0.05;
 
 } // namespace
 
@@ -120,7 +122,8 @@ void TextureAtlas::reserve(int width, int height, Slot& slot) {
     GLint largestSide = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide);
     const int side = std::min(pageSideInUnits * pixelsPerUnit_, largestSide);
-    if (width > side || height > side || width * height > side * side / smallestShare) {
+    const double share = slot.placement.isOpaque ? largestOpaqueShare : largestShare;
+    if (width > side || height > side || width * height > side * side * share) {
         takeFrom(addPage(width, height, false));
         return;
     }
