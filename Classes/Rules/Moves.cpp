@@ -1,0 +1,119 @@
+#include "Rules/Moves.h"
+
+#include <algorithm>
+
+namespace tilewander::rules {
+namespace {
+
+/// A piece at `from` that steps to `to` and there lines up with two others.
+struct Shape {
+    int from, to, first, second;
+};
+
+std::vector<Shape> shapesFrom(const Board& board, int cell) {
+    std::vector<Shape> shapes;
+    for (const Step step : {left, right, up, down}) {
+        const int to = board.beside(cell, step);
+        if (board.isBlocked(cell, to))
+            continue;
+        const Step back = step.rows == 0 ? up : left;
+        const Step forth = back * -1;
+        for (const auto& [a, b] :
+             {std::pair{step, step * 2}, {back, back * 2}, {forth, forth * 2}, {back, forth}}) {
+            const Shape shape{cell, to, board.beside(to, a), board.beside(to, b)};
+            if (board[shape.first].piece && board[shape.second].piece)
+                shapes.push_back(shape);
+        }
+    }
+    return shapes;
+}
+
+bool combines(const Piece& piece, const Piece& other) {
+    if (piece.flag == CandyFlag::ColourBomb)
+        return !isLoot(other.type);
+    return isLineOrBomb(piece.flag) && isLineOrBomb(other.flag);
+}
+
+std::vector<Move> movesFrom(const Board& board, int cell) {
+    const auto& piece = board[cell].piece;
+    if (!piece || piece->type == CandyType::Spent)
+        return {};
+
+    std::vector<Move> moves;
+    for (const Step step : sides) {
+        const int to = board.beside(cell, step);
+        if (!board.isBlocked(cell, to) && combines(*piece, *board[to].piece))
+            moves.push_back({cell, to, {cell, to}});
+    }
+    if (piece->flag == CandyFlag::ColourBomb || piece->changesColour)
+        return moves;
+
+    const auto isAlike = [&](int other) {
+        return board[other].piece->type == piece->type && !board[other].piece->changesColour;
+    };
+    for (const auto& [from, to, first, second] : shapesFrom(board, cell)) {
+        if (isAlike(first) && isAlike(second) && std::ranges::count(moves, to, &Move::to) == 0)
+            moves.push_back({from, to, {from, first, second}});
+    }
+    return moves;
+}
+
+/// The first three pieces of the lowest colour that has so many. Those that change colour cannot be relied
+/// on.
+std::optional<std::array<int, 3>> threeOfAColour(const Board& board, const std::vector<int>& cells) {
+    for (int colour = 1; colour <= colourCount; ++colour) {
+        std::vector<int> alike;
+        std::ranges::copy_if(cells, std::back_inserter(alike), [&](int cell) {
+            return board[cell].piece->type == CandyType{colour} && !board[cell].piece->changesColour;
+        });
+        if (alike.size() >= 3)
+            return std::array{alike[0], alike[1], alike[2]};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Move> findMove(const Board& board, int cell) {
+    auto moves = movesFrom(board, cell);
+    return moves.empty() ? std::nullopt : std::optional(std::move(moves.front()));
+}
+
+std::vector<Move> allMoves(const Board& board) {
+    std::vector<Move> moves;
+    for (int cell = 0; cell < board.size(); ++cell)
+        std::ranges::move(movesFrom(board, cell), std::back_inserter(moves));
+    return moves;
+}
+
+std::optional<Reshuffle> planReshuffle(const Board& board, const Roll& roll) {
+    std::vector<int> movable;
+    std::vector<Shape> shapes;
+    for (int cell = 0; cell < board.size(); ++cell) {
+        if (!board[cell].piece || board.hasObstacle(cell))
+            continue;
+        movable.push_back(cell);
+        std::ranges::copy_if(shapesFrom(board, cell), std::back_inserter(shapes), [&](const Shape& shape) {
+            return !board.hasObstacle(shape.first) && !board.hasObstacle(shape.second);
+        });
+    }
+    const auto three = threeOfAColour(board, movable);
+    if (!three || shapes.empty())
+        return std::nullopt;
+
+    const Shape shape = shapes[static_cast<std::size_t>(roll(static_cast<int>(shapes.size())))];
+    Reshuffle plan{{three->begin(), three->end()}, {shape.from, shape.first, shape.second}};
+    const std::size_t fixed = plan.from.size();
+    for (const int cell : movable) {
+        for (auto* cells : {&plan.from, &plan.to}) {
+            if (std::ranges::count(*cells, cell) == 0)
+                cells->push_back(cell);
+        }
+    }
+    for (std::size_t i = fixed; i < plan.to.size(); ++i)
+        std::swap(plan.to[i],
+                  plan.to[i + static_cast<std::size_t>(roll(static_cast<int>(plan.to.size() - i)))]);
+    return plan;
+}
+
+} // namespace tilewander::rules
