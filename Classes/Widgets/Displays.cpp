@@ -48,6 +48,12 @@ ui::ImageView* showItem(ui::Widget& slot, ItemId item, float scale) {
     return view;
 }
 
+void showIcon(ui::Widget& layout, std::string_view name, std::string_view picture, float width) {
+    auto* icon = layout.find<ui::ImageView>(name);
+    icon->setPicture(picture);
+    icon->scaleToWidth(width);
+}
+
 Color getMaterialColor(int owned, int needed) {
     return owned >= needed ? Color{66, 170, 18} : Color{209, 69, 64};
 }

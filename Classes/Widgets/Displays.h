@@ -20,6 +20,9 @@ ui::ImageView* itemView(ItemId item, float scale = 1);
 /// Puts the item's picture in a slot, in place of the one that an earlier call put there.
 ui::ImageView* showItem(ui::Widget& slot, ItemId item, float scale = 1);
 
+/// Gives the picture widget of that name another picture, scaled to `width`.
+void showIcon(ui::Widget& layout, std::string_view name, std::string_view picture, float width);
+
 /// The colour of an owned count: green when it covers what is needed, else red.
 Color getMaterialColor(int owned, int needed);
 /// Shows the count in the label of that name, in that colour.

@@ -87,6 +87,10 @@ public:
     /// The figure by which pets are ranked.
     int getPetPower() const;
 
+    /// The experience that completes the current level.
+    int getUpgradeExp() const;
+    /// The pieces that unlock the pet or, once it is unlocked, raise its stage; 0 at the highest stage.
+    int getPiecesWanted() const;
     /// Whether the potions held would complete the current level.
     bool isCanUpLevel() const;
     bool isCanUpStage() const;

@@ -78,6 +78,15 @@ int PetConfig::getPetPower() const {
     return rules::petPower(getPetHp(), getPetAttack(), getPetDefence(), getTotalSkillLevel());
 }
 
+int PetConfig::getUpgradeExp() const {
+    const ExpConfig* step = ExpConfig::getByTag(getPetLevel());
+    return step ? step->upgradeExp : 0;
+}
+
+int PetConfig::getPiecesWanted() const {
+    return getPetLockStatus() ? pieceNumForUpStatge() : rules::piecesToUnlock(getPetStage());
+}
+
 bool PetConfig::isCanUpLevel() const {
     const ExpConfig* step = ExpConfig::getByTag(getPetLevel());
     if (!step || getPetLevel() >= rules::maxPetLevel)
