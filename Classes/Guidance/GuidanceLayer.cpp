@@ -14,10 +14,10 @@
 #include "engine/action/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureCache.h"
+#include "engine/base/Log.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/ShapeNode.h"
-#include "engine/base/Log.h"
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
@@ -38,15 +38,24 @@ constexpr int prelude = 9999;
 
 enum Appear { BattleGuide = 0, Widget = 1, FromRight = 2, FromLeft = 3 };
 enum Split { Whole = 0, DialogFirst = 1, NoDialog = 2 };
-enum Action { TapAnywhere = 0, Tap = 1, SwipeLeft, SwipeRight, SwipeUp, SwipeDown, EveryThirdTap = 7, EverySecondTap };
+enum Action {
+    TapAnywhere = 0,
+    Tap = 1,
+    SwipeLeft,
+    SwipeRight,
+    SwipeUp,
+    SwipeDown,
+    EveryThirdTap = 7,
+    EverySecondTap
+};
 
 /// Every step that gives a free prop, with the prop in the order of the props bar's slots.
 struct FreeProp {
     int step;
     int prop;
 };
-constexpr std::array freeProps{FreeProp{54, 4001}, FreeProp{81, 4005}, FreeProp{96, 4003}, FreeProp{101, 4004},
-                               FreeProp{111, 4002}};
+constexpr std::array freeProps{FreeProp{54, 4001}, FreeProp{81, 4005}, FreeProp{96, 4003},
+                               FreeProp{101, 4004}, FreeProp{111, 4002}};
 constexpr std::array tapsThatDriveTheFirstFight{6, 10, 13, 15, 18, 19, 29};
 constexpr std::array stepsThatHideTheHandOnTouch{38, 61};
 
@@ -80,10 +89,14 @@ GuidanceLayer* GuidanceLayer::createWithGuidanceConfig(GuidanceConfig* step, Gui
 
 GuidanceLayer::GuidanceLayer(GuidanceConfig& step, GuidanceHelper& controller)
     : step_(&step), controller_(&controller) {
-    Event::add(this, [this] { completeBySwipe(SwipeLeft); }, Event::doSwipeLeftAction);
-    Event::add(this, [this] { completeBySwipe(SwipeRight); }, Event::doSwipeRightAction);
-    Event::add(this, [this] { completeBySwipe(SwipeUp); }, Event::doSwipeUpAction);
-    Event::add(this, [this] { completeBySwipe(SwipeDown); }, Event::doSwipeDownAction);
+    Event::add(
+        this, [this] { completeBySwipe(SwipeLeft); }, Event::doSwipeLeftAction);
+    Event::add(
+        this, [this] { completeBySwipe(SwipeRight); }, Event::doSwipeRightAction);
+    Event::add(
+        this, [this] { completeBySwipe(SwipeUp); }, Event::doSwipeUpAction);
+    Event::add(
+        this, [this] { completeBySwipe(SwipeDown); }, Event::doSwipeDownAction);
     Event::add(this, &GuidanceLayer::doTouchAction, Event::doTouchAction);
     ArmatureCache::instance().addFile("jiaoxueshouzhi0.png", "jiaoxueshouzhi0.plist", handArmatureFile);
     initWithGuidanceConfig();
@@ -221,8 +234,9 @@ void GuidanceLayer::slideDialogIn() {
         break;
     case FromLeft: shown.runAction(sequence(backOut(moveTo(0.3f, {0, 0})), callWithNode(then))); break;
     case BattleGuide:
-        shown.runAction(sequence(backOut(moveTo(0.3f, {Global::toIns()->getWinZeroX(), shown.getPosition().y})),
-                                 callWithNode(then)));
+        shown.runAction(
+            sequence(backOut(moveTo(0.3f, {Global::toIns()->getWinZeroX(), shown.getPosition().y})),
+                     callWithNode(then)));
         break;
     case Widget:
         shown.runAction(sequence(moveTo(0.5f, dialogHome_), call([this] { doGuidanceCallback(); })));
@@ -374,13 +388,15 @@ void GuidanceLayer::floatNewPropAction() {
     propFlightStarted_ = true;
     dialogLayer_->setVisible(false);
     dimLayer_->setVisible(false);
-    const auto* free = std::ranges::find_if(freeProps, [this](const FreeProp& f) { return f.step == step_->id; });
+    const auto* free =
+        std::ranges::find_if(freeProps, [this](const FreeProp& f) { return f.step == step_->id; });
     flyProp(static_cast<int>(free - freeProps.begin()), free->prop);
 }
 
 void GuidanceLayer::flyProp(int slot, int prop) {
     const PropConfig* record = PropConfig::getByTag(static_cast<ItemId>(prop));
-    auto* flier = addPicture(*propLayer_, fmt::format("img_{}.png", record ? record->res : prop), {propFlightStart_});
+    auto* flier =
+        addPicture(*propLayer_, fmt::format("img_{}.png", record ? record->res : prop), {propFlightStart_});
     flier->setScale(0);
     flier->setVisible(false);
     const Point start = propFlightStart_;
@@ -469,8 +485,8 @@ namespace {
 /// Moves the hand to the end, fades it, and starts again, for ever.
 void loopHand(Node& hand, Point from, Point to) {
     hand.setPosition(from);
-    hand.runAction(repeatForever(sequence(moveTo(1.0f, to), fadeOut(0.8f), delay(0.2f), place(from),
-                                          fadeTo(0, opaque), delay(1.0f))));
+    hand.runAction(repeatForever(
+        sequence(moveTo(1.0f, to), fadeOut(0.8f), delay(0.2f), place(from), fadeTo(0, opaque), delay(1.0f))));
 }
 
 } // namespace

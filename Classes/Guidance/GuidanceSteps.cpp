@@ -2,8 +2,8 @@
 // level map and the popups, and the few steps that are laid out by hand.
 
 #include "Core/Global.h"
-#include "Guidance/GuidanceLayer.h"
 #include "Guidance/GuidanceHelper.h"
+#include "Guidance/GuidanceLayer.h"
 #include "Guidance/NewPropLayer.h"
 #include "Objects/Candy.h"
 #include "Objects/PropsBar.h"
@@ -424,7 +424,8 @@ bool layOutPopupWidget(GuidanceLayer& layer, Node& page, const PopupWidget& entr
 
 /// The level-begin popup's enemy, pet panel and attack-type steps, and the shop keeper's button.
 std::optional<bool> layOutOtherPopupStep(GuidanceLayer& layer, Node& page, int step) {
-    const auto widgetOf = [&page](int popup, std::string_view name) -> std::pair<const PopupBaseLayer*, ui::Widget*> {
+    const auto widgetOf = [&page](int popup,
+                                  std::string_view name) -> std::pair<const PopupBaseLayer*, ui::Widget*> {
         const PopupBaseLayer* found = findPopup(page, popup, Holder::Page);
         return {found, findWidget(found, name)};
     };
@@ -434,7 +435,8 @@ std::optional<bool> layOutOtherPopupStep(GuidanceLayer& layer, Node& page, int s
         if (!enemy)
             return false;
         const Point at = enemy->getWorldPosition();
-        layer.createArrowAni(at + Point{0, enemy->getContentSize().height * popup->getTargetScale()}, Direction::Down);
+        layer.createArrowAni(at + Point{0, enemy->getContentSize().height * popup->getTargetScale()},
+                             Direction::Down);
         addHolePicture(layer, "small_btn_stencil.png", at);
         return true;
     }
@@ -463,7 +465,8 @@ std::optional<bool> layOutOtherPopupStep(GuidanceLayer& layer, Node& page, int s
         auto [popup, tip] = widgetOf(PopupTag::shop, "tipBtn");
         if (!tip)
             return false;
-        layer.createArrowAni(tip->getWorldPosition() + Point{0, tip->getContentSize().height}, Direction::Down);
+        layer.createArrowAni(tip->getWorldPosition() + Point{0, tip->getContentSize().height},
+                             Direction::Down);
         return true;
     }
     default: return std::nullopt;

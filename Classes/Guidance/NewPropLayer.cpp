@@ -65,7 +65,8 @@ void NewPropLayer::showGetPropAni(ItemId prop) {
     playSound("UNLOCK");
 
     card_->removeChildByTag(propPictureTag);
-    auto* picture = addPicture(*card_, fmt::format("newProp{}.png", record->res), {middle, centred, 0, propPictureTag});
+    auto* picture =
+        addPicture(*card_, fmt::format("newProp{}.png", record->res), {middle, centred, 0, propPictureTag});
     picture->setScale(0.01f);
     card_->setOpacity(0);
 
@@ -78,7 +79,8 @@ void NewPropLayer::showGetPropAni(ItemId prop) {
 void NewPropLayer::growStar(Sprite& star) {
     star.runAction(popOpen());
     const Point above = star.getPosition() + Point{0, sparkleHeight};
-    card_->runAfter(growDelay + sparkleLead, [card = card_, above] { addBurst("jiesuodaoju.plist", *card, above); });
+    card_->runAfter(growDelay + sparkleLead,
+                    [card = card_, above] { addBurst("jiesuodaoju.plist", *card, above); });
 }
 
 void NewPropLayer::hideGetPropAni(std::function<void(NewPropLayer&)> hidden) {

@@ -22,12 +22,33 @@ struct KindLook {
 };
 
 const std::array kinds{
-    KindLook{"speaker_1.png", {0, 0.35f}, {0, 0.45f},
-             [](Size s) { return Point{s.width / 1.2f, s.height / 1.3f}; }, {0.43f, 0.5f}, -90, false},
-    KindLook{"speaker_2.png", {0.84f, 0.1f}, {1, 0.45f}, [](Size s) { return Point{40, s.height / 1.5f}; },
-             {0.5f, 0.5f}, 90, true},
-    KindLook{"jiaoxuetouxiang1.png", {0, 0.5f}, {0, 0.45f},
-             [](Size s) { return Point{s.width + 10, s.height * 0.5f - 10}; }, {0.43f, 0.5f}, -90, false},
+    KindLook{"speaker_1.png",
+             {0, 0.35f},
+             {0, 0.45f},
+             [](Size s) {
+                 return Point{s.width / 1.2f, s.height / 1.3f};
+             },
+             {0.43f, 0.5f},
+             -90,
+             false},
+    KindLook{"speaker_2.png",
+             {0.84f, 0.1f},
+             {1, 0.45f},
+             [](Size s) {
+                 return Point{40, s.height / 1.5f};
+             },
+             {0.5f, 0.5f},
+             90,
+             true},
+    KindLook{"jiaoxuetouxiang1.png",
+             {0, 0.5f},
+             {0, 0.45f},
+             [](Size s) {
+                 return Point{s.width + 10, s.height * 0.5f - 10};
+             },
+             {0.43f, 0.5f},
+             -90,
+             false},
 };
 
 constexpr float fontSize = 22;
@@ -57,8 +78,9 @@ void StoryDialogNode::build(int kind, std::string_view text) {
     speaker->addChild(bubble_);
 
     const Size bubbleSize = bubble_->getContentSize();
-    auto* label = Label::create(text, gameFont(), fontSize, {bubbleSize.width - textMargin, bubbleSize.height},
-                                TextAlign::Left, VerticalAlign::Middle);
+    auto* label =
+        Label::create(text, gameFont(), fontSize, {bubbleSize.width - textMargin, bubbleSize.height},
+                      TextAlign::Left, VerticalAlign::Middle);
     label->setColor(textColour);
     label->setAnchorPoint(look.labelAnchor);
     label->setPosition({bubbleSize.width / 2, bubbleSize.height / 2});

@@ -18,7 +18,9 @@ public:
     enum Kind { LeftGuide = 0, RightWitch = 1, BattleGuide = 2 };
 
     /// Any other kind gives an empty node.
-    static StoryDialogNode* create(int kind, std::string_view text) { return make<StoryDialogNode>(kind, text); }
+    static StoryDialogNode* create(int kind, std::string_view text) {
+        return make<StoryDialogNode>(kind, text);
+    }
     StoryDialogNode(int kind, std::string_view text);
 
     /// Opens the bubble; a silent one opens without its sound.
