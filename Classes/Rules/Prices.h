@@ -22,6 +22,16 @@ constexpr int coinPackSize(int bestPetLevel) {
     return bestPetLevel / 10 * 50 + 400;
 }
 
+/// Coins for a new draw of the shop's goods: half price from VIP level 2.
+constexpr int shopRefreshPrice(int vipLevel) {
+    return vipLevel >= 2 ? 50 : 100;
+}
+
+/// What selling some of a stock brings; never more than is held.
+constexpr int sellValue(int unitPrice, int count, int held) {
+    return unitPrice * (count < held ? count : held);
+}
+
 constexpr int superPotionExp(int petLevel) {
     return 5 * petLevel + 395;
 }

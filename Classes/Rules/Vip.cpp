@@ -1,5 +1,6 @@
 #include "Rules/Vip.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tilewander::rules {
@@ -46,6 +47,19 @@ int vipLevelFor(int points) {
     while (level < maxVipLevel && points >= tiers[level + 1].points)
         ++level;
     return level;
+}
+
+int yuanToNextLevel(int pointsNeeded, int points) {
+    constexpr int pointsPerYuan = 10;
+    const int missing = std::max(pointsNeeded - points, 0);
+    return (missing + pointsPerYuan - 1) / pointsPerYuan;
+}
+
+int vipProgressPercent(int points, int pointsNeeded) {
+    if (pointsNeeded <= 0)
+        return 100;
+    const double share = static_cast<double>(std::max(points, 0)) / pointsNeeded * 100;
+    return std::min(static_cast<int>(share), 100);
 }
 
 int cappedPower(int held, int wanted, int cap) {
