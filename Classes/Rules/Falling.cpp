@@ -1,6 +1,7 @@
 #include "Rules/Falling.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace tilewander::rules {
 namespace {
@@ -21,6 +22,25 @@ bool canSlide(const Board& board, int empty, Step side) {
         board.hasWall(source, side * -1))
         return false;
     return !board.hasWall(empty, up) || (!board.hasWall(empty, side) && !board.hasWall(source, down));
+}
+
+/// The cells from which a piece could come down into `cell` in one step, whether or not one is there now:
+/// the first cell straight above that is no hole, and the two diagonal cells that may slide into it.
+std::vector<int> feeders(const Board& board, int cell) {
+    std::vector<int> found;
+    for (int above = cell; !board.hasWall(above, up) && (above = board.beside(above, up)) != noCell;) {
+        if (!board[above].hole) {
+            found.push_back(above);
+            break;
+        }
+    }
+    for (const Step side : {left, right}) {
+        const int source = board.beside(cell, up + side);
+        if (source != noCell && !board[source].hole && !board.hasWall(source, side * -1) &&
+            (!board.hasWall(cell, up) || (!board.hasWall(cell, side) && !board.hasWall(source, down))))
+            found.push_back(source);
+    }
+    return found;
 }
 
 } // namespace
@@ -52,6 +72,27 @@ int fallSource(const Board& board, int emptyCell) {
             return board.beside(emptyCell, up + side);
     }
     return noCell;
+}
+
+bool canBeReached(const Board& board, int emptyCell) {
+    std::vector<bool> seen(static_cast<std::size_t>(board.size()));
+    std::deque<int> open{emptyCell};
+    while (!open.empty()) {
+        const int cell = open.front();
+        open.pop_front();
+        for (const int source : feeders(board, cell)) {
+            if (seen[static_cast<std::size_t>(source)])
+                continue;
+            seen[static_cast<std::size_t>(source)] = true;
+            const Cell& from = board[source];
+            if (from.piece && isHeld(from))
+                continue;
+            if (from.piece || from.spawns)
+                return true;
+            open.push_back(source);
+        }
+    }
+    return false;
 }
 
 } // namespace tilewander::rules

@@ -11,4 +11,9 @@ std::vector<int> spawnRun(const Board& board, int spawnCell);
 /// it.
 int fallSource(const Board& board, int emptyCell);
 
+/// Whether anything can ever fall into the empty cell as the board stands: a piece that is free to move,
+/// or a spawn cell, lies on a way down to it. A cell shut in by ice, stones or wooden boards waits without
+/// holding the board from rest.
+bool canBeReached(const Board& board, int emptyCell);
+
 } // namespace tilewander::rules
