@@ -4,12 +4,21 @@
 
 namespace tilewander {
 
-/// Sells the limited package.
+/// Sells the limited package, once.
 class LimitedPackageLayer : public PopupBaseLayer {
 public:
-    static LimitedPackageLayer* create();
-    /// `fromPopup` is true when the main page offered it unasked.
+    static LimitedPackageLayer* create() { return make<LimitedPackageLayer>(); }
+    LimitedPackageLayer();
+    ~LimitedPackageLayer() override;
+
+    /// After `initPopup`. `fromPopup` is true when the main page offered it unasked.
     void initData(bool fromPopup);
+
+private:
+    void touchBuyBtnEvent();
+    void payPackageSuccess(int payIndex);
+
+    bool fromPopup = false;
 };
 
 } // namespace tilewander

@@ -7,6 +7,7 @@
 #include "Core/UserData.h"
 #include "Rules/Prices.h"
 #include "Scenes/Popup/PropDetailLayer.h"
+#include "Scenes/Popup/SlideIn.h"
 #include "Widgets/Motions.h"
 #include "Widgets/Offers.h"
 #include "Widgets/Pictures.h"
@@ -23,7 +24,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace tilewander {
 namespace {
@@ -38,7 +38,6 @@ constexpr std::array keeperLines{
 constexpr int slotsPerRow = 3;
 /// New goods slide in from this far right, a row at a time.
 constexpr float slideDistance = 530;
-constexpr float slideTime = 0.5f;
 constexpr float rowDelay = 0.05f;
 constexpr float mouthInterval = 0.1f;
 constexpr float bubbleWait = 2;
@@ -50,13 +49,6 @@ Point slotPlace(int slot) {
     const int column = slot % slotsPerRow;
     const float x = column == 0 ? 438.f : 173.f * static_cast<float>(column) - 81;
     return {x, 301.f - 203.f * static_cast<float>((slot - 1) / slotsPerRow)};
-}
-
-float exponentialInOutCurve(float t) {
-    if (t <= 0 || t >= 1)
-        return std::clamp(t, 0.f, 1.f);
-    const float u = 2 * t - 1;
-    return u < 0 ? 0.5f * std::pow(2.f, 10 * u) : 0.5f * (2 - std::pow(2.f, -10 * u));
 }
 
 /// A hop with a shake of the head that says "tap me".
@@ -164,8 +156,7 @@ void ShopLayer::showSlot(int slot, int entryTag, bool animate) {
     button->setPosition(place);
     if (animate) {
         button->setPosition(place + Point{slideDistance, 0});
-        button->runAction(sequence(delay(rowDelay * static_cast<float>((slot - 1) / slotsPerRow)),
-                                   eased(moveBy(slideTime, {-slideDistance, 0}), exponentialInOutCurve)));
+        button->runAction(slideIn(rowDelay * static_cast<float>((slot - 1) / slotsPerRow), {-slideDistance, 0}));
     }
 }
 
