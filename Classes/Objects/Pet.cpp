@@ -90,6 +90,10 @@ void Pet::bloodAdd(int delta) {
 }
 
 void Pet::equipSkills(int opponentLevel, bool laterMonster) {
+    activeIndex_ = SkillId::None;
+    roundCondition_ = 0;
+    passiveIndex_.clear();
+    passiveRate_.clear();
     for (const SkillId id : stats_.skillIds) {
         const SkillConfig* record = SkillConfig::getByTag(id);
         if (!record)
