@@ -131,7 +131,8 @@ void Candy::beZhiZhuWang() {
 }
 
 void Candy::restWeb() {
-    auto sway = repeatForever(sequence(delay(6), repeat(flipThrough("obs_zhizhuwang", {1, 2, 3, 4, 3, 2}, 0.1f), 2)));
+    auto sway =
+        repeatForever(sequence(delay(6), repeat(flipThrough("obs_zhizhuwang", {1, 2, 3, 4, 3, 2}, 0.1f), 2)));
     replaceAction(*this, webTag, sequence(delay(webRestDelay()), std::move(sway)));
 }
 

@@ -22,24 +22,30 @@ Step turnRight(std::size_t heading) {
 
 } // namespace
 
-std::vector<EdgeLine> edgeLines(const Board& board, int cell) {
+std::vector<EdgeLine> outsideLines(const Grid& grid, int cell) {
+    const int row = grid.rowOf(cell);
+    const int col = grid.colOf(cell);
+    std::vector<EdgeLine> lines;
+    if (row == 0)
+        lines.push_back({Edge::Top});
+    if (row == grid.rows - 1)
+        lines.push_back({Edge::Bottom});
+    if (col == 0)
+        lines.push_back({Edge::Left});
+    if (col == grid.cols - 1)
+        lines.push_back({Edge::Right});
+    return lines;
+}
+
+std::vector<EdgeLine> insideLines(const Board& board, int cell) {
     const int row = board.rowOf(cell);
     const int col = board.colOf(cell);
     const auto isHole = [&](Step step) { return board[board.beside(cell, step)].hole; };
 
     std::vector<EdgeLine> lines;
-    if (row == 0)
-        lines.push_back({Edge::Top});
-    if (row == board.rows - 1)
-        lines.push_back({Edge::Bottom});
-    if (col == 0)
-        lines.push_back({Edge::Left});
-    if (col == board.cols - 1)
-        lines.push_back({Edge::Right});
-
     if (col > 0 && isHole(left)) {
         lines.push_back(anyCellBetween(board, row, 0, col - 2) ? EdgeLine{Edge::Right, left}
-                                                                : EdgeLine{Edge::Left});
+                                                               : EdgeLine{Edge::Left});
     }
     if (col < board.cols - 1 && isHole(right)) {
         lines.push_back(anyCellBetween(board, row, col + 2, board.cols - 1) ? EdgeLine{Edge::Left, right}
@@ -64,8 +70,8 @@ std::vector<int> virusTargets(const Board& board, int virus) {
     for (const Step side : sides) {
         const int next = board.beside(virus, side);
         const Cell& cell = board[next];
-        if (cell.piece && !isImmovable(cell.piece->type) && cell.piece->type != CandyType::Spent && !cell.ice &&
-            !cell.web)
+        if (cell.piece && !isImmovable(cell.piece->type) && cell.piece->type != CandyType::Spent &&
+            !cell.ice && !cell.web)
             targets.push_back(next);
     }
     return targets;

@@ -19,9 +19,11 @@ struct EdgeLine {
     bool operator==(const EdgeLine&) const = default;
 };
 
-/// The lines that a cell of the board draws: the board's outer edges in its own cell, and its edges
-/// towards holes. A hole beside it gets the line, unless the hole runs out to the side of the board.
-std::vector<EdgeLine> edgeLines(const Board& board, int cell);
+/// The board's outer edges that lie along the cell.
+std::vector<EdgeLine> outsideLines(const Grid& grid, int cell);
+/// The cell's edges towards holes. The hole beside it takes the line, unless that hole runs out to the side
+/// of the board.
+std::vector<EdgeLine> insideLines(const Board& board, int cell);
 
 /// Whether an obstacle or a wooden board keeps two pieces from being exchanged. An empty cell holds nothing
 /// back, so the answer there is no.

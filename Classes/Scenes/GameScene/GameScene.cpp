@@ -50,14 +50,9 @@ Scene* GameScene::scene(const GAME_DATAS& level) {
 }
 
 GameScene::GameScene(const GAME_DATAS& level)
-    : PageBase(PageTag::Battle),
-      mapData_(level.mapData),
-      levelId_(level.levelId),
-      background_(level.background),
-      heroIds_(level.vHeroIndex),
-      guidedFight_(level.levelId == guidedLevelId),
-      scenePos_(getPosition()),
-      enterStyle_(chance::roll(entranceStyles) + 1) {
+    : PageBase(PageTag::Battle), mapData_(level.mapData), levelId_(level.levelId),
+      background_(level.background), heroIds_(level.vHeroIndex), guidedFight_(level.levelId == guidedLevelId),
+      scenePos_(getPosition()), enterStyle_(chance::roll(entranceStyles) + 1) {
     setTouchPriority(sceneTouchPriority);
     setSwallowsTouches(false);
     setTouchEnabled(true);
@@ -137,8 +132,7 @@ void GameScene::showStartGameAni() {
     auto& global = *Global::toIns();
     const Point visibleOrigin = Global::designOriginPos();
     const Size visible = Global::designVisibleSize();
-    const Point at{getContentSize().width / 2,
-                   visibleOrigin.y + visible.height - global.getPetBgHei() / 2};
+    const Point at{getContentSize().width / 2, visibleOrigin.y + visible.height - global.getPetBgHei() / 2};
 
     auto* shade = ColorLayer::create(Color{0, 0, 0, openingShade});
     addChild(shade, openingShadeZ);

@@ -179,7 +179,8 @@ private:
     bool isIceObs(int cell) const { return iceAt(cell) != nullptr; }
     void ice_clear(int cell);
     bool isHasObsInOneCandy(int cell) const { return snapshot().hasObstacle(cell); }
-    bool isHasObsBetweenTwoCandies(int a, int b) const { return snapshot().isBlocked(a, b); }
+    /// An empty cell holds nothing back.
+    bool isHasObsBetweenTwoCandies(int a, int b) const;
     Point muBanOffset(int a, int b) const;
 
     // BetweenRounds.cpp

@@ -106,7 +106,8 @@ void GameScene::touchMoved(const Touch& touch) {
 
 void GameScene::touchEnded(const Touch& touch) {
     // While the tutorial allows taps only, a swipe does nothing at all.
-    if (getAcceptAction() == AcceptAction::Tap && distance(touch.location, touch.startLocation) > swipeDistance)
+    if (getAcceptAction() == AcceptAction::Tap &&
+        distance(touch.location, touch.startLocation) > swipeDistance)
         return;
     if (Node* pause = pauseButton()) {
         pause->setScale(1);

@@ -48,8 +48,11 @@ TEST(BoardShape, EdgesFrameTheBoardAndItsHoles) {
         {boardOf({"_o", "oo"}), 2, {{Bottom}, {Left}, {Bottom, up}}},
         {boardOf({"oo", "o_", "oo"}), 1, {{Top}, {Right}, {Top, down}}},
     };
-    for (const auto& [board, cell, lines] : cases)
-        EXPECT_EQ(edgeLines(board, cell), lines) << "cell " << cell;
+    for (const auto& [board, cell, lines] : cases) {
+        auto drawn = outsideLines(board, cell);
+        std::ranges::copy(insideLines(board, cell), std::back_inserter(drawn));
+        EXPECT_EQ(drawn, lines) << "cell " << cell;
+    }
 }
 
 TEST(BoardShape, OnlyObstaclesAndBoardsHoldAnExchangeBack) {
