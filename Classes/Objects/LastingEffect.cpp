@@ -6,6 +6,7 @@ namespace tilewander {
 
 bool LastingEffect::apply(SkillId type, int round, int rounds) {
     locate_ = round;
+    index_ = round;
     if (type == type_)
         return false;
     type_ = type;

@@ -24,8 +24,12 @@ public:
     /// The round in which it was applied or last renewed.
     int getRoundLocate() const { return locate_; }
     bool isOver(int round) const { return round - locate_ >= rounds_; }
+    int getRounds() const { return rounds_; }
+    /// The last round in which a poison has bitten.
+    int getRoundIndex() const { return index_; }
+    void setRoundIndex(int round) { index_ = round; }
 
-    /// Takes the slot. False when the same effect was on already and has only been renewed.
+    /// Takes the slot from `round` on. False when the same effect was on already and has only been renewed.
     bool apply(SkillId type, int round, int rounds = usualRounds);
     /// The armature stays until the slot is cleared.
     void addMark(Armature* mark);
@@ -36,6 +40,7 @@ private:
     SkillId type_ = SkillId::None;
     int rounds_ = 0;
     int locate_ = 0;
+    int index_ = 0;
     std::vector<Ref<Armature>> marks_;
 };
 

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "Objects/LastingEffect.h"
 #include "Rules/Fight.h"
 #include "Widgets/Effect.h"
+
+#include <functional>
+#include <vector>
 
 #include <string>
 
 namespace tilewander {
 
 class GameScene;
-class LastingEffect;
 class Pet;
 
 /// What a skill needs to know about its side of the fight.
@@ -103,7 +106,8 @@ private:
     float forward() const { return isHero() ? 1.f : -1.f; }
     Size ownSize() const { return data_.attacker->getContentSize(); }
     Size targetSize() const { return data_.target->getContentSize(); }
-    Point ownFeet() const;
+    /// A third of the target's height below its middle, where most impacts go off.
+    Point targetLow() const;
     /// The middle of the target's side that faces the attacker.
     Point targetFront() const;
     Pet& foe() const;
@@ -111,20 +115,24 @@ private:
     /// An effect in the effect layer, at the attacker's place.
     Effect effect(std::string_view armature, int z = before) const;
     Effect ownEffect(int z = before) const { return effect(data_.effectArmatureName, z); }
+    /// An active skill's effect in the effect layer; they are drawn facing the monster.
+    Effect skillEffect(std::string_view armature, int z = before) const;
     /// Ends a missile's flight.
     ActionPtr hit(HitId hitId);
     ActionPtr flyTo(float duration, Point point, HitId hitId);
     /// A bolt high in the sky that is aimed at `landing`.
     Effect skyBolt(Point landing) const;
     void playSkillXuli();
-    void playActiveWithTx();
+    void playActiveWithTx(Node& splash);
     void playActive();
     void sceneCloseUp(float delay);
+    static void removeArmature(Armature& armature);
 
-    // Turns.cpp
+    // SkillTurns.cpp
     void attackTotalNum(int amount, bool isNormal);
-    /// A hit that another follows: it neither kills nor provokes.
-    void graze(int amount);
+    /// A hit that another follows: it neither kills nor provokes, and only a foe at rest flinches.
+    void graze();
+    /// The skill that shapes the resolving hit; spends a one-shot modifier.
     SkillId spendModifier();
     SkillId rollFoeReaction() const;
     bool reviveFoe();
@@ -135,19 +143,21 @@ private:
     void heroAttackEnd();
     void monsterAttackEnd();
     void otherSideAttackBegin();
+    void monsterTurn();
+    /// The end of an active skill that has no hit.
     void finishCast();
 
-    // Hits.cpp
+    // SkillHits.cpp
     void attackCallBack(Armature& missile, HitId hitId);
     /// The damage of an attack that brings no figure of its own.
     int plainHit() const;
     void drawImpact(Armature& missile, HitId hitId);
     void playNormalAttackPengZhuang(HitId kind, Point point);
-    /// Turns the missile into its impact.
-    Effect shatter(Armature& missile, std::string_view movement = "pengzhuang") const;
+    /// Turns the missile into its impact at `point`.
+    void shatter(Armature& missile, Point point, std::string_view movement = "pengzhuang") const;
     void drain(SkillId skill);
 
-    // NormalAttacks.cpp
+    // SkillNormalAttacks.cpp
     void playMermaidPet();
     void playLightningPet();
     void playMushroomPet();
@@ -159,73 +169,94 @@ private:
     void playWitch();
     /// Plays the movements in turn on the attacker, and then `release`.
     void windUp(std::vector<std::string> movements, Effect::Callback release);
+    /// Sends a missile that flies along a curve, `lift` above the straight line.
+    void lob(Point from, float lift, float wait, float duration, HitId hitId);
+    void sendFireball();
     void dash();
     void sendRoots();
-    void sendFangs(HitId hitId);
+    void sendFangs();
+    void sendWitchBolts();
 
-    // Strikes.cpp: active skills that deal damage. A hit handler returns the damage.
+    // SkillStrikes.cpp: active skills that deal damage
     void playHongLiu();
     void attackEventHongLiu();
-    int hitHongLiu();
+    void attackFrameHongLiu(Armature& cast);
+    void hitHongLiu();
     void playZhuoRe();
     void attackEventZhuoRe();
+    void hitZhuoRe(Armature& fireball);
     void playLieYan();
     void attackEventLieYan();
     void trailingCallBackLieYan(float x);
-    int hitLieYan();
+    void hitLieYan(Armature& ball);
     void playDiYuLeiGuang();
     void attackEventDiYuLeiGuangStage1();
-    int hitDiYuLeiGuang() const;
-    int strikeValue(SkillId skill) const;
+    void playDiYuLeiGuangSound(bool first);
+    void hitDiYuLeiGuang();
+    /// The skill value with the caster's damage base.
+    int strikeValue(SkillId skill, bool whole = false) const;
 
-    // Debuffs.cpp
+    // SkillDebuffs.cpp
     void playPoJia();
-    void attackEventPoJia(Armature& arrow, float wait);
-    void trailingCallBackPoJia(float y);
-    void hitPoJia();
+    void attackEventPoJia(Armature& arrow, float wait, HitId hitId);
+    void trailingCallBackPoJia(float y, float wait);
+    static void testPlayMusic();
+    void hitPoJia(Armature& arrow);
     void playCanFei();
     void attackEventCanFei();
-    void hitCanFei();
+    void hitCanFei(Armature& missile);
     void playDuGong();
     void attackEventDuGong();
-    void hitDuGong();
+    void hitDuGong(Armature& missile);
     void playCuiMian();
     void attackFrameCuiMian();
-    void hitCuiMian();
+    void hitCuiMian(Armature& bolt);
     void playXuanYun(SkillId stun);
     /// Shows the immunity of a monster that has it.
     bool foeResists(SkillId debuff);
+    /// Applies the debuff to the foe; false when it was on already and has only been renewed.
+    bool afflict(SkillId debuff, int rounds = LastingEffect::usualRounds);
     Effect markOnTarget(std::string_view armature, int z = 0) const;
     /// Loops the mark until one of its movement events finds that the slot's time is up.
-    void showWhileOn(LastingEffect& slot, Effect mark, std::string_view movement,
-                     Effect::Callback onEvent = {});
+    void showWhileOn(Pet& bearer, LastingEffect& slot, Effect mark, std::string_view movement,
+                     std::function<void(Armature&)> onEvent = {});
 
-    // Buffs.cpp: what a pet casts on itself
-    void playBuXue();
-    void playJianRen();
-    void attackEventJianRen();
-    void playXuShi();
-    void attackEventXuShi();
-    void playAura(SkillId aura);
+    // SkillBuffs.cpp: what a pet casts on itself
+    void prepareForBuXue();
+    void attackEventBuXue(Armature& cast);
+    void prepareForJianRen();
+    void attackEventJianRen(Armature& cast);
+    void prepareForXuShi();
+    void attackEventXuShi(Armature& cast);
     void playQiangZhuang();
-    void playShenDun();
+    void playTieBi();
+    void playWuMian();
+    void playMoMian();
     void playImmunity(std::string_view armature);
+    void playShenDun();
+    /// Keeps the aura until its owner loses it.
     void keepAura(Effect aura, std::string_view movement);
-    /// An effect on the attacker's body, `drop` of its height below its middle.
+    /// An effect on the attacker's body, `drop` below its origin.
     Effect markOnSelf(std::string_view armature, int z, float drop = 0) const;
+    /// Where auras sit on the attacker's body for its kind.
+    Point auraPlace(float share) const;
 
-    // Passives.cpp
+    // SkillPassives.cpp
     void attackWith(AttackModifier modifier);
     void playBaoJi();
     void playLianJI();
     void playFanJi(CounterMode mode);
     void playDuoShan();
     void playFuSheng();
-    void chargeDrain(Effect::Callback release);
+    void chargeDrain(std::function<void(Armature&)> release);
     void playXiXue();
+    void attackEventXiXue(Armature& charge);
     void playShiXue();
-    void attackEventShiXue();
+    void attackEventShiXue(Armature& charge);
     void removeBatPuTong1(Armature& shadow);
+    void scaleBatPet1(Node& shadow);
+    void scaleBatPet2(Node& shadow);
+    void scaleBatPet3(Node& shadow);
 
     Pet& owner_;
     GameScene* scene_ = nullptr;
@@ -233,9 +264,13 @@ private:
     AttackModifier attackModifier_ = AttackModifier::None;
     CounterMode counterMode_ = CounterMode::None;
     SkillId activeId_ = SkillId::None;
+    HitId hitId_ = HitId::Fire;
     int landed_ = 0; ///< The missiles of the running volley that have arrived.
+    Weak<Armature> projectile_; ///< A missile that either of two moments may send off.
     Weak<Armature> glowArmature_;
-    float scalesIn_ = 1; ///< The size that the shadows of a swarm pass on to each other.
+    // The size that the shadows of a swarm pass on to each other, on the way in and on the way down.
+    float scalesIn_ = 1;
+    float scalesOut_ = 1;
 };
 
 } // namespace tilewander

@@ -49,6 +49,12 @@ bool chanceFires(float chance, int roll) {
     return static_cast<float>(roll + 1) <= chance;
 }
 
+int strikeDamage(SkillId skill, Side caster, float value, int damageBase) {
+    if (skill == SkillId::HongLiu && caster == Side::Monster)
+        return damageBase + static_cast<int>(static_cast<float>(damageBase) + value);
+    return static_cast<int>(value) + damageBase;
+}
+
 int sleepRounds(Caster caster, int targetLevel, int tableRounds) {
     constexpr int fullRounds = 3;
     return caster.side == Side::Hero && masteredLevel(caster) < targetLevel ? tableRounds : fullRounds;

@@ -47,6 +47,9 @@ float laterMonsterPassiveChance(int oneIn);
 /// `roll` is 0 to chanceScale - 1.
 bool chanceFires(float chance, int roll);
 
+/// What an active strike deals: its skill value on top of the caster's damage base. A monster's torrent
+/// counts its base twice.
+int strikeDamage(SkillId skill, Side caster, float value, int damageBase);
 /// The rounds for which a sleep lasts; `tableRounds` holds against a monster that outranks the skill.
 int sleepRounds(Caster caster, int targetLevel, int tableRounds);
 /// The life that the revive passive gives back.
