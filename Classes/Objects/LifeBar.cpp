@@ -38,8 +38,9 @@ void LifeBar::follow(const Pet& pet) {
 
 void LifeBar::showLife(const Pet& pet, float duration) {
     hpLabel_->setString(fmt::format("{} / {}", pet.getCurrentBloodNum(), pet.getTotalBloodNum()));
+    const int total = pet.getTotalBloodNum();
     const float share =
-        static_cast<float>(pet.getCurrentBloodNum()) / static_cast<float>(pet.getTotalBloodNum());
+        total > 0 ? static_cast<float>(pet.getCurrentBloodNum()) / static_cast<float>(total) : 0;
     hpBar_->stopAllActions();
     hpBar_->runAction(scaleTo(duration, share, 1));
 }
