@@ -33,6 +33,27 @@ TEST(FightRules, PassiveChanceFallsAsTheOpponentOutgrowsTheSkill) {
     EXPECT_FALSE(chanceFires(2500, 2500));
 }
 
+TEST(FightRules, ActiveStrikesAddTheirValueToTheCastersBase) {
+    constexpr Coefficients torrent{2.5f, 1.5f};
+    const float monsterValue = skillValue(torrent, {Monster, 14, 1}); // (2.5 + 2 * 1.5) * 14 = 77
+    const int wholeValue = wholeSkillValue(torrent, {Hero, 14, 4});   // (2 + 3 * 1) * 14 = 70
+    const struct {
+        SkillId skill;
+        Side caster;
+        float value;
+        int base;
+        int damage;
+    } cases[] = {
+        {SkillId::HongLiu, Hero, 98.9f, 40, 138},
+        {SkillId::HongLiu, Monster, monsterValue + 0.6f, 40, 157}, // the base counts twice
+        {SkillId::ZhuoRe, Monster, monsterValue + 0.6f, 40, 117},
+        {SkillId::LieYan, Hero, static_cast<float>(wholeValue), 10, 80},
+        {SkillId::DiYuLeiGuang, Monster, 0, 10, 10},
+    };
+    for (const auto& [skill, caster, value, base, damage] : cases)
+        EXPECT_EQ(strikeDamage(skill, caster, value, base), damage) << toInt(skill);
+}
+
 TEST(FightRules, ThresholdsOfDamageBaseAndStars) {
     EXPECT_EQ(damageBase(20, 20), 10);
     EXPECT_EQ(damageBase(23, 20), 3);
