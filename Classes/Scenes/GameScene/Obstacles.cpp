@@ -166,6 +166,10 @@ void GameScene::addWoodenBoard(int cell, rules::Step edge, int tagOffset) {
 }
 
 void GameScene::dressPiece(int code, Candy& piece) {
+    // Only a plain colour can be wrapped, made special or set changing; the map's other pieces stay as they
+    // are.
+    if (!isColour(piece.getType()) || piece.getFlag() != CandyFlag::Plain)
+        return;
     switch (code) {
     case GiftCode:
         if (!bookAward(piece))
