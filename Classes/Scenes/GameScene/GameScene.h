@@ -258,16 +258,25 @@ private:
     void lendColour(Candy& victim, CandyType colour);
 
     // Fall.cpp
+    /// What one frame's look over the board has found.
+    struct Settling {
+        bool atRest = true;
+        bool colourChanging = false;
+    };
     /// Notes that the board is in motion, so that its next rest is swept.
     void disturb();
-    void spawnPieces(rules::Board& board);
-    Candy* spawnPiece(int cell);
+    void spawnPieces(rules::Board& board, Settling& settling);
+    /// The `depth`-th piece that an empty spawn cell lets in, bound for `target`.
+    Candy* spawnPiece(int spawnCell, int target, int depth);
+    CandyType nextColour() const;
     void maybeMakeLoot(Candy& piece);
-    void dropPieces(rules::Board& board);
+    void dropPieces(rules::Board& board, Settling& settling);
     void drop(Candy& piece, int cell, float duration);
     void updateCandyAction(Candy& piece);
-    void noteRest();
+    void noteRest(bool atRest);
     void finishMoveCallBack();
+    /// A rest that hands nothing to the fight: the board is the player's again.
+    void settleWithoutFight();
 
     // Hints.cpp
     void noteCandy();
