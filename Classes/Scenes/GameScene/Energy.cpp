@@ -43,6 +43,8 @@ void GameScene::addPower(int cell) {
     const Point from = convertToNodeSpace(piece->getWorldPosition());
     const Point to = convertToNodeSpace(fightLayer_->convertToWorldSpace(currentHero_->getFightPos()));
     ParticleSystem* spark = addBurst(sparkFile(piece->getType()), *this, from, sparkZ);
+    // It lives until it has reached the hero, however soon it stops sparkling.
+    spark->setAutoRemoveOnFinish(false);
     spark->runAction(
         sequence(moveTo(sparkFlight, to), call([this] { addPowerCallBack(); }), delay(1), removeSelf()));
 }
