@@ -233,6 +233,7 @@ void GameScene::finishMoveCallBack() {
         settleWithoutFight();
         return;
     }
+    propAwaitsOutcome_ = false;
     colorChangeRule(1);
     comboCount_ = 0;
     comboPower_ = 0;

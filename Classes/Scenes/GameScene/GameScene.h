@@ -499,6 +499,7 @@ private:
     bool propSelected_ = false;
     bool propBusy_ = false;
     bool propAwaitsOutcome_ = false; ///< A prop has acted, and the board has not rested since.
+    bool swapPropMode_ = false;      ///< The pieces that change places are the swap prop's.
 
     // The fight
     Node* petBgLayer_ = nullptr;
