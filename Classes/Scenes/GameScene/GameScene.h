@@ -236,6 +236,8 @@ private:
     void showBeSpecialCandyAni(const Candy& piece);
 
     // Clearing.cpp
+    /// Whether the piece still holds its cell, and so may still be removed or used.
+    bool isOnBoard(const Candy& piece) const;
     void removeCandy(Candy* piece);
     /// True when the ice has saved the piece.
     bool breakIce(Candy& piece);
