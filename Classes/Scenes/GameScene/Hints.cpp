@@ -1,4 +1,5 @@
 #include "Core/Global.h"
+#include "Core/Lang.h"
 #include "Core/MusicEngine.h"
 #include "Objects/Candy.h"
 #include "Rules/Moves.h"
@@ -7,6 +8,7 @@
 #include "Widgets/SysTipLayer.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Chance.h"
+#include "engine/base/Log.h"
 
 namespace tilewander {
 namespace {
@@ -90,6 +92,9 @@ void GameScene::candyRefresh() {
         candyCanNotRefreshTips();
         return;
     }
+
+    log::info("{}", Lang::format("From: %d %d %d", plan->from[0], plan->from[1], plan->from[2]));
+    log::info("{}", Lang::format("To: %d %d %d", plan->to[0], plan->to[1], plan->to[2]));
 
     // Every piece is taken before any changes its cell, since the cells are swapped among them.
     Candies moving;

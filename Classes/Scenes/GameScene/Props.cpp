@@ -98,7 +98,7 @@ void GameScene::propsTipPrompt(int slot) {
         showToast(*this, slotInfo(slot).lockedToast, zOrder::tip);
         return;
     }
-    log::info("propId[propIndex] ==== {}", toInt(slotInfo(slot).prop));
+    log::info("{}", Lang::format("propId[propIndex] ==== %d", slotInfo(slot).prop));
     auto* dialog = openPopup<TipLayer>(*this, slot, "tipLayer2.json");
     dialog->setAutoClose(true);
     dialog->setBuyTip(TipMode::PropPack, "", true, slotInfo(slot).prop);
@@ -234,7 +234,7 @@ void GameScene::pickForSwap(Candy& piece, Point at) {
         return;
     if (prop.getObjCandy1() == PropsEx::noPick) {
         prop.setObjCandy1(cell);
-        log::info("sel1:{}", cell);
+        log::info("{}", Lang::format("sel1:%d", cell));
         prop.addJiaoHuanSel1(at, piece.getPosition(), *gridLayer_);
         tellTutorial();
         return;
