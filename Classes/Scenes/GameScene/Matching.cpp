@@ -38,8 +38,16 @@ void GameScene::checkCandyForDestroy(int cell, bool byMove) {
         return;
     }
     const auto verdict = rules::judgeMatch(snapshot(), cell);
-    if (!verdict)
+    if (!verdict) {
+        // The swap prop's exchange stands even when it matches nothing; the player goes on, unless the
+        // other piece of the exchange has matched.
+        const auto marked = [](const Ref<Candy>& other) { return other->getRemove(); };
+        if (swapPropMode_ && std::ranges::none_of(allCandies(), marked)) {
+            touchEnabled_ = true;
+            noteCandy();
+        }
         return;
+    }
     // Loot goes with its run but turns into nothing.
     if (piece->getFlag() == CandyFlag::Plain && isColour(piece->getType()))
         piece->setProFlag(verdict->earns);

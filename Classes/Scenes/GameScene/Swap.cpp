@@ -94,7 +94,8 @@ bool GameScene::exchange(Candy& piece) {
     Candy* selected = candyAt(selectedCell_);
     // Once tried, the selection is spent, so that a finger that goes on moving does not exchange again.
     selectedCell_ = rules::noCell;
-    if (!selected || refuseExchange(*selected, piece))
+    // One exchange at a time: a second one started while the first is under way would be a second move.
+    if (!selected || exchanging_ || refuseExchange(*selected, piece))
         return false;
     const Ref<Candy> first{selected};
     const Ref<Candy> second{&piece};
