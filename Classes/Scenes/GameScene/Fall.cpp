@@ -218,14 +218,15 @@ void GameScene::noteRest(bool atRest) {
         boardWasMoving_ = false;
         checkCandy();
         scheduleOnce(&GameScene::finishMoveCallBack, handOverDelay);
-    } else if (fightPending_ && energy_ >= 1) {
+    } else if (fightPending_ && (energy_ >= 1 || angerInFlight())) {
+        // Asked again at every rest until the anger pieces have landed.
         scheduleOnce(&GameScene::finishMoveCallBack, handOverDelay);
     }
 }
 
 void GameScene::finishMoveCallBack() {
     // The fight waits for the anger pieces to reach the skill bar; the next rest asks again.
-    if (angerCandyLayer_ && !angerCandyLayer_->getChildren().empty())
+    if (angerInFlight())
         return;
     if (reshuffling_)
         return;
@@ -246,6 +247,10 @@ void GameScene::finishMoveCallBack() {
         cutPower();
     });
     fightPending_ = false;
+}
+
+bool GameScene::angerInFlight() const {
+    return angerCandyLayer_ && !angerCandyLayer_->getChildren().empty();
 }
 
 void GameScene::settleWithoutFight() {

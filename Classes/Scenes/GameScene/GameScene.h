@@ -279,6 +279,7 @@ private:
     void finishMoveCallBack();
     /// A rest that hands nothing to the fight: the board is the player's again.
     void settleWithoutFight();
+    bool angerInFlight() const;
 
     // Hints.cpp
     void noteCandy();
