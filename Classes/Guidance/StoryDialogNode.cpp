@@ -80,7 +80,7 @@ void StoryDialogNode::build(int kind, std::string_view text) {
     const Size bubbleSize = bubble_->getContentSize();
     auto* label =
         Label::create(text, gameFont(), fontSize, {bubbleSize.width - textMargin, bubbleSize.height},
-                      TextAlign::Left, VerticalAlign::Middle);
+                      TextAlign::Left, VerticalAlign::Center);
     label->setColor(textColour);
     label->setAnchorPoint(look.labelAnchor);
     label->setPosition({bubbleSize.width / 2, bubbleSize.height / 2});
