@@ -163,13 +163,17 @@ void Candy::beVirus() {
     state_.type = CandyType::Virus;
     virusChanging_ = false;
     showFrame(*this, "obs_du.png");
+    breathe(0.1f);
+}
+
+void Candy::breathe(float after) {
     const auto [width, height] = getContentSize();
     const float across = width > height ? 0.04f : 0.07f;
     const float upright = width > height ? 0.07f : 0.04f;
     const float scale = origScale_;
-    auto breathe = repeatForever(sequence(scaleTo(0.8f, scale * (1 - across), scale * (1 + upright)),
-                                          scaleTo(0.8f, scale * (1 + across), scale * (1 - upright))));
-    replaceAction(*this, scaleTag, sequence(delay(0.1f), std::move(breathe)));
+    auto breath = repeatForever(sequence(scaleTo(0.8f, scale * (1 - across), scale * (1 + upright)),
+                                         scaleTo(0.8f, scale * (1 + across), scale * (1 - upright))));
+    replaceAction(*this, scaleTag, sequence(delay(after), std::move(breath)));
 }
 
 // Specials
@@ -317,8 +321,14 @@ void Candy::travel(ActionPtr action) {
 
 void Candy::pulse(float factor, float duration, int times) {
     const float scale = origScale_;
-    replaceAction(*this, scaleTag,
-                  repeat(sequence(scaleTo(duration, scale * factor), scaleTo(duration, scale)), times));
+    // A virus goes on breathing afterwards.
+    replaceAction(
+        *this, scaleTag,
+        sequence(repeat(sequence(scaleTo(duration, scale * factor), scaleTo(duration, scale)), times),
+                 call([this] {
+                     if (state_.type == CandyType::Virus)
+                         breathe(0);
+                 })));
 }
 
 void Candy::holdScale(float factor) {

@@ -111,6 +111,8 @@ private:
     void takeFlag(CandyFlag special);
     Sprite* addMark(std::string_view picture);
     void bounce();
+    /// A virus swells and shrinks for ever, starting `after` seconds from now.
+    void breathe(float after);
     void ColorChange();
     void restWeb();
     void flashAniCallback();

@@ -103,12 +103,8 @@ float GameScene::slidePiecesIn() {
             const float wait = start + slideStagger * static_cast<float>(entry);
             auto arrive = together(sineOut(moveTo(slideTime, getCandyOrigPos(group[entry]))),
                                    fadeTo(slideFade, opaque));
-            piece->runAction(sequence(delay(wait), std::move(arrive), callWithNode([piece](Node&) {
-                                          if (piece->getType() == CandyType::Virus)
-                                              settle(*piece);
-                                          else
-                                              piece->pulse(squash, squashTime);
-                                      })));
+            piece->runAction(sequence(delay(wait), std::move(arrive),
+                                      call([piece] { piece->pulse(squash, squashTime); })));
             end = std::max(end, wait + slideTime);
         }
     }
