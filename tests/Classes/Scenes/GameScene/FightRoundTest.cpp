@@ -1,0 +1,124 @@
+#include "Core/Global.h"
+#include "Core/UserData.h"
+#include "Objects/Pet.h"
+#include "Scenes/GameScene/GameScene.h"
+#include "Scenes/LoadingLists.h"
+#include "Widgets/Effect.h"
+#include "config/PveConfig.h"
+#include "engine/armature/ArmatureCache.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "playtest/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tilewander {
+namespace {
+
+/// A battle of a level past the tutorial's, with several monsters and a first win's drops.
+class AFight : public testing::Test {
+protected:
+    AFight() {
+        UserData::getInstance()->readData();
+        const auto& levels = PveConfig::all();
+        const auto found = std::ranges::find_if(levels, [](const PveConfig* level) {
+            return level->id > 10 && level->id <= lastLevelId && level->monsters.size() > 1 &&
+                   !level->firstLoots.empty();
+        });
+        if (found == levels.end())
+            throw std::runtime_error("no level has several monsters and first-win drops");
+        record = *found;
+
+        GAME_DATAS level{.levelId = record->id,
+                         .background = record->map,
+                         .vHeroIndex = {firstPetId},
+                         .vMonsterIndex = record->monsters};
+        level.mapData.readMap(record->id);
+        for (const auto sheet : battleSheets)
+            SpriteFrameCache::instance().addSpriteFramesWithFile(Global::toIns()->rplistName(sheet));
+        for (const std::string& file : battleArmatures(level))
+            ArmatureCache::instance().addFile(file);
+        fight = game.show(GameScene::create(level));
+        game.waitUntil([this] { return fight->awaitsMove(); }, 60);
+    }
+
+    Pet& hero() const { return fight->fighter(Side::Hero); }
+    Pet& monster() const { return fight->fighter(Side::Monster); }
+
+    /// Kills the current monster, and waits for its successor.
+    void slay(bool last = false) {
+        Pet& victim = monster();
+        fight->currentBloodBar(Side::Monster, victim.getTotalBloodNum() * 10, false, SkillId::None);
+        ASSERT_TRUE(victim.isDead());
+        if (!last)
+            game.run(3);
+    }
+
+    playtest::Driver game{{.launch = false}};
+    const PveConfig* record = nullptr;
+    GameScene* fight = nullptr;
+};
+
+TEST_F(AFight, TakesWhatThePreviewSaidAndHealsARevivedFighterOnEitherSide) {
+    hero().boost().apply(SkillId::XuShi, fight->getRound());
+    monster().shield().apply(SkillId::JianRen, fight->getRound());
+    hero().shield().apply(SkillId::JianRen, fight->getRound());
+    for (const Side side : {Side::Monster, Side::Hero}) {
+        Pet& pet = fight->fighter(side);
+        const int total = pet.getTotalBloodNum();
+        for (const bool isNormal : {true, false}) {
+            const int preview = fight->compareBloodNum(side, total / 4, isNormal, SkillId::None);
+            fight->currentBloodBar(side, total / 4, isNormal, SkillId::None);
+            EXPECT_EQ(pet.getCurrentBloodNum(), preview) << (side == Side::Hero ? "hero" : "monster");
+        }
+        const int wounded = pet.getCurrentBloodNum();
+        fight->currentBloodInFuSheng(side, -total / 4);
+        EXPECT_EQ(pet.getCurrentBloodNum(), wounded + total / 4) << (side == Side::Hero ? "hero" : "monster");
+        fight->currentBloodInFuSheng(side, -total);
+        EXPECT_EQ(pet.getCurrentBloodNum(), total);
+    }
+}
+
+TEST_F(AFight, LetsAPoisonThatKillsEndTheRoundBeforeAnyoneAttacks) {
+    Pet& poisoned = monster();
+    poisoned.debuff().apply(SkillId::DuGong, fight->getRound());
+    poisoned.addPoisonArmature(Effect(poisoned.getActionArmatureName(), poisoned).get());
+    poisoned.bloodAdd(1 - poisoned.getCurrentBloodNum());
+
+    fight->startFight(fight->damageBase(Side::Hero));
+    EXPECT_TRUE(poisoned.isDead());
+    EXPECT_TRUE(fight->isRoundRunning());
+    // A second round cannot start while the first is being ended by the death.
+    fight->startFight(fight->damageBase(Side::Hero));
+    EXPECT_EQ(fight->getRound(), 1);
+
+    game.waitUntil([this] { return !fight->isRoundRunning(); }, 20);
+    EXPECT_NE(&monster(), &poisoned);
+    EXPECT_EQ(monster().getCurrentBloodNum(), monster().getTotalBloodNum());
+    EXPECT_EQ(hero().getCurrentBloodNum(), hero().getTotalBloodNum());
+    EXPECT_TRUE(game.runUntil([this] { return fight->awaitsMove(); }, 10));
+}
+
+TEST_F(AFight, GivesACoinAndTheFirstWinsDropsForItsMonsters) {
+    const std::size_t monsters = record->monsters.size();
+    for (std::size_t i = 0; i + 1 < monsters; ++i)
+        slay();
+    slay(true);
+
+    const std::vector<PveRewardItem> rewards = UserData::getInstance()->getRewardItem();
+    ASSERT_FALSE(rewards.empty());
+    EXPECT_EQ(rewards.front(), (PveRewardItem{ItemId::Coin, 1}));
+    std::vector<ItemId> dropped;
+    for (auto it = rewards.begin() + 1; it != rewards.end(); ++it) {
+        EXPECT_EQ(it->count, 1);
+        dropped.push_back(it->id);
+    }
+    std::vector<ItemId> expected = record->firstLoots;
+    std::ranges::sort(dropped);
+    std::ranges::sort(expected);
+    EXPECT_EQ(dropped, expected);
+}
+
+} // namespace
+} // namespace tilewander
