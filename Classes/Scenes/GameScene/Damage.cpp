@@ -134,6 +134,8 @@ void GameScene::fell(Pet& pet) {
     if (!pet.isWitch())
         playSound("PET_DEATH");
     pet.clearEffects();
+    // Ice would hold the dying pose, and with it whatever waits for the death to end.
+    pet.thaw();
     fighter(opposite(side)).skill().clearFlags();
     if (team.index < std::ssize(team.heads))
         team.heads[team.index]->showHeadIconDeathAni();
