@@ -134,7 +134,7 @@ void GameScene::fell(Pet& pet) {
     if (!pet.isWitch())
         playSound("PET_DEATH");
     pet.clearEffects();
-    // Ice would hold the dying pose, and with it whatever waits for the death to end.
+    // The dead are out of the ice's reach, whatever round it was put on them.
     pet.thaw();
     fighter(opposite(side)).skill().clearFlags();
     if (team.index < std::ssize(team.heads))
