@@ -185,10 +185,8 @@ void CustomDataLayer::touchBeginBtnEvent() {
 
 bool CustomDataLayer::goBattle() {
     const std::vector<int> team = getTeam();
-    if (!startLevel(level_, team, SceneId::Map)) {
-        log::info("level {} cannot be fought: its map or its record is missing", level_);
+    if (!startLevel(level_, team, SceneId::Map))
         return false;
-    }
     auto& profile = *UserData::getInstance();
     profile.setCurPetTag(team.front());
     profile.refreshBattleTeam(team);

@@ -97,7 +97,9 @@ void CustomDataLayer::initBattleTeam() {
             if (type == ui::TouchEvent::Ended && !selecting_)
                 offBattle(slot);
         });
-        getLayout()->setVisibleOf(Lang::format("lock%dPanel", slot), slot > battleSize_);
+        // The first slot is always open, and has no lock.
+        if (auto* lock = getLayout()->tryFind(Lang::format("lock%dPanel", slot)))
+            lock->setVisible(slot > battleSize_);
     }
 }
 

@@ -388,11 +388,8 @@ void GameResultLayer::touchWipeBtnEvent() {
 void GameResultLayer::touchReplayBtnEvent() {
     if (!checkStamina(*this, levelId_))
         return;
-    if (!startLevel(levelId_, UserData::getInstance()->getBattleTeam(), SceneId::Battle)) {
-        log::info("level {} cannot be fought again: its map or its record is missing", levelId_);
-        return;
-    }
-    analytics::event("124", "重新挑战");
+    if (startLevel(levelId_, UserData::getInstance()->getBattleTeam(), SceneId::Battle))
+        analytics::event("124", "重新挑战");
 }
 
 void GameResultLayer::touchSkipBtnEvent() {
