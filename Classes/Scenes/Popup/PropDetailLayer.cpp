@@ -22,7 +22,6 @@ namespace {
 
 constexpr float closeDelay = 1.5f;
 constexpr float iconHeight = 80;
-constexpr Size descriptionBox{600, 100};
 
 std::string priceText(int amount, bool inDiamonds) {
     return Lang::format("%d%s", amount, inDiamonds ? "钻石" : "金币");
@@ -57,7 +56,6 @@ void PropDetailLayer::initData(ItemId item, bool sellMode, int shopEntryTag) {
     showItem(*layout.find("iconNode"), item)->scaleToHeight(iconHeight);
     layout.setTextOf("iconName", prop->name);
     layout.setTextOf("numLabel", Lang::format("拥有%d件", prop->getItemNum()));
-    layout.find("Label_15")->setContentSize(descriptionBox);
     layout.setTextOf("Label_15", prop->des);
 
     if (sellMode)

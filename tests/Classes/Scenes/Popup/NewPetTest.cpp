@@ -2,7 +2,6 @@
 
 #include "Classes/OnAPage.h"
 #include "Scenes/MainScene.h"
-#include "Widgets/TipLayer.h"
 
 namespace tilewander {
 namespace {
@@ -21,12 +20,12 @@ protected:
 
 TEST_F(NewPet, LeadsToThePetAndClosesTheOtherPopups) {
     const Posts shown(Event::getNewPet);
-    auto* other = openPopup<TipLayer>(*page, Node::noTag, "tipLayer2.json");
+    const Posts closings(Event::triggerClosePopup);
     open(*page);
     game.tap("btnShowPet");
     game.run(1);
     EXPECT_EQ(shown.payloads, std::vector{newPetId});
-    EXPECT_TRUE(other->isClosing());
+    EXPECT_EQ(closings.count(), 1);
     EXPECT_FALSE(game.tryFind<GetNewPetLayer>());
 }
 

@@ -151,15 +151,15 @@ TEST_F(VipGifts, EachReachedLevelGivesItsGiftOnce) {
     EXPECT_TRUE(claimable(1) && claimable(2) && claimable(3));
     EXPECT_FALSE(claimable(4));
 
-    auto* button = game.find("vip2ReceiveBtn");
+    auto* button = game.find("vip1ReceiveBtn");
     game.tap(button);
     game.tap(button);
     game.run(4);
-    EXPECT_EQ(profile.getCoin(), coins + ChargeConfig::getByTag(2)->coinNum);
-    EXPECT_EQ(PropConfig::countOf(ItemId::MediumPotion), 5);
-    EXPECT_TRUE(profile.getHasGetVipGift(2));
-    EXPECT_TRUE(game.tryFind("vip2Received"));
-    EXPECT_TRUE(claimable(1) && !claimable(2) && claimable(3));
+    EXPECT_EQ(profile.getCoin(), coins + ChargeConfig::getByTag(1)->coinNum);
+    EXPECT_EQ(PropConfig::countOf(ItemId::SmallPotion), 10);
+    EXPECT_TRUE(profile.getHasGetVipGift(1));
+    EXPECT_TRUE(game.tryFind("vip1Received"));
+    EXPECT_TRUE(!claimable(1) && claimable(2) && claimable(3));
     EXPECT_GT(profile.getVipPackageNum(), 0);
 }
 
