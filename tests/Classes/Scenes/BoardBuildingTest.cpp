@@ -103,7 +103,7 @@ TEST_F(ABoardFromItsMap, MakesWhatEachCodeOfEachLayerSays) {
     EXPECT_FALSE(board.hasWall(0, right));
 }
 
-TEST_F(ABoardFromItsMap, FitsSquareCellsIntoTheBoardFromItsTopLeft) {
+TEST_F(ABoardFromItsMap, FitsSquareCellsIntoTheBoardFromItsLowerLeft) {
     const struct {
         int rows, cols;
         float side;
@@ -112,12 +112,10 @@ TEST_F(ABoardFromItsMap, FitsSquareCellsIntoTheBoardFromItsTopLeft) {
         const auto cells = static_cast<std::size_t>(rows * cols);
         GameScene& scene =
             build(rows, cols, std::vector(cells, 1), std::vector(cells, 1), std::vector(cells, 0));
-        const int last = rows * cols - 1;
-        EXPECT_EQ(scene.candyAt(0)->getPosition(), (Point{side / 2, GameScene::boardSide - side / 2}))
-            << rows;
-        EXPECT_EQ(scene.candyAt(last)->getPosition(),
-                  (Point{side * (static_cast<float>(cols) - 0.5f),
-                         GameScene::boardSide - side * (static_cast<float>(rows) - 0.5f)}))
+        // What the smaller side leaves over stays empty, above the board or to its right.
+        const auto along = [side](int count) { return side * (static_cast<float>(count) - 0.5f); };
+        EXPECT_EQ(scene.candyAt(0)->getPosition(), (Point{side / 2, along(rows)})) << rows << " by " << cols;
+        EXPECT_EQ(scene.candyAt(rows * cols - 1)->getPosition(), (Point{along(cols), side / 2}))
             << rows << " by " << cols;
     }
 }
