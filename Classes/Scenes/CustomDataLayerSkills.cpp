@@ -66,7 +66,7 @@ void CustomDataLayer::showSkillCard(const ui::Widget& anchor, const std::vector<
         line.setVisible(row <= rows);
         if (row > rows)
             continue;
-        line.setPositionY(size.height - cardPadding - rowHeight * (static_cast<float>(row) - 0.5f));
+        line.setPositionY(size.height - cardPadding - rowHeight * static_cast<float>(row));
         const SkillConfig* skill = SkillConfig::getByTag(skills[row - 1]);
         layout.setPictureOf(Lang::format("skillIcon%d", row), skillPicture(skills[row - 1]));
         layout.setTextOf(Lang::format("skillText%d", row), skill ? skill->getContext(level, byOwnLevel) : "");

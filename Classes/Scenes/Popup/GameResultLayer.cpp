@@ -39,7 +39,7 @@ constexpr int dropSlots = 6;
 constexpr int lastTaskLevel = 99;
 constexpr float barInterval = 0.01f;
 constexpr int petZ = 100;
-/// How far above its panel a landed pet stands.
+/// How far above the top of its panel a landed pet's middle is: it stands just on the panel.
 constexpr float petStandHeight = 70;
 
 int upgradeExp(int level) {
@@ -230,7 +230,8 @@ void GameResultLayer::addArmature(int member) {
     panel.setPositionX(panel.getPosition().x + static_cast<float>(rules::teamShift(teamSize(), member, spacing)));
 
     const std::string& name = armatureNames_.at(member - 1);
-    const Point place = panel.getPosition() + Point{name == "guangchongdz" ? 15.f : 0.f, petStandHeight};
+    const float panelTop = panel.getContentSize().height / 2;
+    const Point place = panel.getPosition() + Point{name == "guangchongdz" ? 15.f : 0.f, panelTop + petStandHeight};
     auto& victoryPanel = *getLayout()->find("victory_panel");
     Effect pet(name, victoryPanel, petZ);
     pet.tag(member).at(place).mirrored();
