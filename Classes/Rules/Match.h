@@ -34,15 +34,11 @@ Runs countRuns(const Board& board, int cell);
 /// Nothing when the piece lies in no run of three.
 std::optional<Verdict> judgeMatch(const Board& board, int cell);
 
-// The power of a clear, which grows with the cascade that makes it.
+// The power of a clear grows with the cascade that makes it (see `pieceEnergy`).
 constexpr int lastScoreIndex = 3;
 /// The index that a clear in the cascade takes; the player's own match is cascade 0.
 constexpr int scoreIndex(int comboCount) {
     return comboCount < 0 ? 0 : comboCount > lastScoreIndex ? lastScoreIndex : comboCount;
-}
-/// The power of one cleared piece; an unscored piece counts as the player's own match.
-constexpr int piecePower(int scoreIndex) {
-    return 10 + 2 * (scoreIndex < 0 ? 0 : scoreIndex);
 }
 /// The sound of a clear, climbing with the cascade.
 std::string_view clearSound(int comboCount);

@@ -89,10 +89,10 @@ void GameScene::combineColourBomb(Candy& bomb, Candy& other) {
     const CandyType colour = other.getType();
     const CandyFlag kind = other.getFlag();
     if (kind == CandyFlag::Plain) {
-        // The sweep sets it off, and it clears that colour.
+        // The next sweep sets it off at once, and it clears that colour; its beams hold the board.
         bomb.setRemove(true);
         bomb.setType(colour);
-        boardEffect(firstTurn, [this] { setFightTrue(); });
+        runAfter(firstTurn, [this] { setFightTrue(); });
         return;
     }
 
@@ -130,7 +130,7 @@ void GameScene::combineColourBomb(Candy& bomb, Candy& other) {
         boardEffect(wait, [this, piece] { removeCandy(piece); });
         wait += goOffGap;
     }
-    boardEffect(wait, [this] { setFightTrue(); });
+    runAfter(wait, [this] { setFightTrue(); });
 }
 
 void GameScene::combineColourBombs(Candy& a, Candy& b) {

@@ -1,6 +1,7 @@
 #include "Core/MusicEngine.h"
 #include "Objects/Candy.h"
 #include "Objects/ComboLabel.h"
+#include "Rules/Fight.h"
 #include "Rules/Match.h"
 #include "Scenes/GameScene/GameScene.h"
 #include "Widgets/Placing.h"
@@ -67,7 +68,7 @@ void GameScene::checkCandyForDestroy(int cell, bool byMove) {
 
 void GameScene::scoreMatch(Candy& piece, const rules::Verdict& verdict) {
     const int index = rules::scoreIndex(comboCount_);
-    const int power = rules::piecePower(index);
+    const int power = rules::pieceEnergy(index);
     const auto score = [&](Candy& scored) {
         scored.setScorePlusIndex(index);
         if (comboCount_ > 0)

@@ -25,13 +25,11 @@ constexpr float beamHeight = 0.5f;
 constexpr float beamFrameTime = 0.1f;
 constexpr int beamFrameCount = 5;
 
-const std::vector<SpriteFrame*>& beamFrames() {
-    static const std::vector<SpriteFrame*> frames = [] {
-        std::vector<SpriteFrame*> list;
-        for (int frame = 1; frame <= beamFrameCount; ++frame)
-            list.push_back(SpriteFrame::fromFile(fmt::format("sexiao{}.png", frame)));
-        return list;
-    }();
+/// Made afresh for each beam, whose action holds them.
+std::vector<SpriteFrame*> beamFrames() {
+    std::vector<SpriteFrame*> frames;
+    for (int frame = 1; frame <= beamFrameCount; ++frame)
+        frames.push_back(SpriteFrame::fromFile(fmt::format("sexiao{}.png", frame)));
     return frames;
 }
 

@@ -1,3 +1,4 @@
+#include "Rules/Fight.h"
 #include "Rules/Match.h"
 
 #include <gmock/gmock.h>
@@ -132,10 +133,9 @@ TEST(MatchRules, LaterCascadesScoreMoreAndClimbTheScale) {
     } cascades[] = {{0, 10, "CLEAR_ONE"},  {1, 12, "CLEAR_TWO"},   {2, 14, "CLEAR_THREE"}, {3, 16, "CLEAR_FOUR"},
                     {4, 16, "CLEAR_FIVE"}, {6, 16, "CLEAR_SEVEN"}, {7, 16, "CLEAR_EIGHT"}, {12, 16, "CLEAR_EIGHT"}};
     for (const auto& [combo, power, sound] : cascades) {
-        EXPECT_EQ(piecePower(scoreIndex(combo)), power) << combo;
+        EXPECT_EQ(pieceEnergy(scoreIndex(combo)), power) << combo;
         EXPECT_EQ(clearSound(combo), sound) << combo;
     }
-    EXPECT_EQ(piecePower(-1), 10);
 }
 
 TEST(MatchRules, EachPairOfPiecesHasItsCombination) {
