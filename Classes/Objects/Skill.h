@@ -213,7 +213,7 @@ private:
     void hitCuiMian(Armature& bolt);
     void playXuanYun(SkillId stun);
     /// Shows the immunity of a monster that has it.
-    bool foeResists(SkillId debuff);
+    bool foeResists(SkillId debuff, bool show = true);
     /// Applies the debuff to the foe; false when it was on already and has only been renewed.
     bool afflict(SkillId debuff, int rounds = LastingEffect::usualRounds);
     Effect markOnTarget(std::string_view armature, int z = 0) const;

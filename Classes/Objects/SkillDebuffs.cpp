@@ -35,10 +35,12 @@ Effect Skill::markOnTarget(std::string_view armature, int z) const {
     return Effect(armature, *data_.target, z).tag(buffTag);
 }
 
-bool Skill::foeResists(SkillId debuff) {
+bool Skill::foeResists(SkillId debuff, bool show) {
     const Pet& target = foe();
     if (!isHero() || target.getPassiveIndex(PassiveSlot::AlwaysOn) != SkillId::QiangZhuang)
         return false;
+    if (!show)
+        return true;
     playSound("JIAN_REN");
     scene_->TipPrompt(immunityTip(debuff), target);
     return true;
@@ -231,7 +233,8 @@ void Skill::hitCuiMian(Armature& bolt) {
     constexpr int bolts = 2;
     shatter(bolt, data_.targetPos);
     Pet& target = foe();
-    if (!foeResists(SkillId::CuiMian)) {
+    const bool first = ++landed_ == 1;
+    if (!foeResists(SkillId::CuiMian, first)) {
         const int tableRounds = [] {
             const SkillConfig* record = SkillConfig::getByTag(SkillId::CuiMian);
             return record ? record->coefficient1 : LastingEffect::usualRounds;
@@ -239,7 +242,8 @@ void Skill::hitCuiMian(Armature& bolt) {
         const int rounds = rules::sleepRounds(owner_.casterOf(SkillId::CuiMian), target.getLevel(), tableRounds);
         if (afflict(SkillId::CuiMian, rounds)) {
             const bool witch = target.isWitch();
-            Effect mark = markOnTarget("cuimian");
+            // Its snores are to read the right way round over a mirrored hero too.
+            Effect mark = markOnTarget("cuimian").mirrored(target.getRotationY() != 0);
             if (witch)
                 mark.at({10, targetSize().height / 2});
             else
@@ -254,7 +258,7 @@ void Skill::hitCuiMian(Armature& bolt) {
         }
     }
     // Both bolts put the foe to sleep, and the round goes on once.
-    if (++landed_ == bolts)
+    if (landed_ == bolts)
         attackTotalNum(0, false);
 }
 

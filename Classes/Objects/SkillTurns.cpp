@@ -245,6 +245,9 @@ void Skill::finishCast() {
 }
 
 void Skill::oneAttackEndReSet() {
+    // Whatever the round left owing dies with it.
+    for (const Side side : {Side::Hero, Side::Monster})
+        scene_->fighter(side).skill().clearFlags();
     scene_->liftCloseUp();
     scene_->endRound();
 }

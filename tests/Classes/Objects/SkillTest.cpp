@@ -1,0 +1,149 @@
+#include "Core/Global.h"
+#include "Core/UserData.h"
+#include "Objects/Pet.h"
+#include "Scenes/GameScene/GameScene.h"
+#include "Scenes/LoadingLists.h"
+#include "config/PveConfig.h"
+#include "engine/armature/ArmatureCache.h"
+#include "engine/base/Chance.h"
+#include "engine/base/Log.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "playtest/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace tilewander {
+namespace {
+
+constexpr int endlessLife = 1'000'000;
+
+/// A fight of the first level against its first monster, whose fighters cannot die.
+class AFightOfSkills : public testing::Test {
+protected:
+    AFightOfSkills() {
+        UserData::getInstance()->readData();
+        const PveConfig* record = PveConfig::getByTag(1);
+        if (!record)
+            throw std::runtime_error("the first level is missing");
+        GAME_DATAS level{.levelId = record->id,
+                         .background = record->map,
+                         .vHeroIndex = {firstPetId},
+                         .vMonsterIndex = record->monsters};
+        level.mapData.readMap(record->id);
+        for (const auto sheet : battleSheets)
+            SpriteFrameCache::instance().addSpriteFramesWithFile(Global::toIns()->rplistName(sheet));
+        for (const std::string& file : battleArmatures(level))
+            ArmatureCache::instance().addFile(file);
+        fight = game.show(GameScene::create(level));
+        game.waitUntil([this] { return fight->awaitsMove(); }, 60);
+        previousSink = log::setSink([this](log::Level, std::string_view line) { lines.emplace_back(line); });
+    }
+    ~AFightOfSkills() override { log::setSink(previousSink); }
+
+    Pet& hero() const { return fight->fighter(Side::Hero); }
+    Pet& monster() const { return fight->fighter(Side::Monster); }
+
+    /// Gives the fighter these skills, and life enough for any number of rounds.
+    void equip(Side side, std::vector<SkillId> skills) {
+        Pet& pet = fight->fighter(side);
+        pet.enlist(side, PetStats{.level = pet.getLevel(),
+                                  .life = endlessLife,
+                                  .attack = pet.getAttackNum(),
+                                  .defence = pet.getDefanceNum(),
+                                  .attackType = pet.getAttackType(),
+                                  .angerType = pet.getAngerType(),
+                                  .skillIds = std::move(skills)});
+        pet.equipSkills(fight->fighter(opposite(side)).getLevel());
+    }
+
+    /// Plays a round, and checks that it has ended for good: nobody acts until the next move.
+    void playRound(std::string_view what) {
+        const int round = fight->getRound();
+        fight->startFight(fight->damageBase(Side::Hero));
+        ASSERT_TRUE(game.runUntil([this] { return !fight->isRoundRunning(); }, 30)) << what << " never ends";
+        const int ended = fight->getRound();
+        EXPECT_GT(ended, round) << what;
+        const int heroLife = hero().getCurrentBloodNum();
+        const int monsterLife = monster().getCurrentBloodNum();
+        game.run(4);
+        EXPECT_FALSE(fight->isRoundRunning()) << what;
+        EXPECT_EQ(fight->getRound(), ended) << what;
+        EXPECT_EQ(hero().getCurrentBloodNum(), heroLife) << what << " goes on after the round";
+        EXPECT_EQ(monster().getCurrentBloodNum(), monsterLife) << what << " goes on after the round";
+        EXPECT_TRUE(fight->awaitsMove()) << what;
+    }
+
+    int marksOn(const Pet& pet, std::string_view armature) const {
+        return static_cast<int>(std::ranges::count_if(pet.getArmature()->getChildren(), [&](const auto& child) {
+            const auto* mark = dynamic_cast<const Armature*>(child.get());
+            return mark && mark->isVisible() && mark->getArmatureName() == armature;
+        }));
+    }
+
+    int linesWith(std::string_view text) const {
+        return static_cast<int>(std::ranges::count_if(
+            lines, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+
+    playtest::Driver game{{.launch = false}};
+    GameScene* fight = nullptr;
+    std::vector<std::string> lines;
+    log::Sink previousSink;
+};
+
+TEST_F(AFightOfSkills, EndsEachRoundOnceWhateverActiveSkillTheHeroCasts) {
+    const struct {
+        SkillId skill;
+        std::string_view mark; ///< What it leaves on the monster, once however often it is cast.
+    } actives[] = {
+        {SkillId::HongLiu, {}},  {SkillId::PoJia, "pojia"},   {SkillId::BuXue, {}},
+        {SkillId::ZhuoRe, {}},   {SkillId::CanFei, "canfei"}, {SkillId::DuGong, "dugong"},
+        {SkillId::JianRen, {}},  {SkillId::XuShi, {}},        {SkillId::CuiMian, "cuimian"},
+        {SkillId::LieYan, {}},   {SkillId::DiYuLeiGuang, {}},
+    };
+    equip(Side::Monster, {});
+    for (const auto& [skill, mark] : actives) {
+        const std::string what = "skill " + std::to_string(toInt(skill));
+        equip(Side::Hero, {skill});
+        for (int cast = 0; cast < 2; ++cast) {
+            hero().setPlayActive(true);
+            playRound(what);
+            EXPECT_FALSE(hero().getPlayActive()) << what;
+        }
+        if (!mark.empty()) {
+            // Poison shows as a haze and its bubbles.
+            EXPECT_LE(marksOn(monster(), mark), mark == "dugong" ? 2 : 1) << what;
+        }
+        monster().clearEffects();
+    }
+}
+
+TEST_F(AFightOfSkills, EndsEachRoundOnceThroughSecondAttacksCountersDodgesAndStuns) {
+    const struct {
+        std::vector<SkillId> hero;
+        std::vector<SkillId> monster;
+    } matches[] = {
+        {{SkillId::LianJi, SkillId::FanJi}, {SkillId::XuanYun, SkillId::DuoShan}},
+        {{SkillId::JiYun, SkillId::DuoShan}, {SkillId::SuGong, SkillId::NiXi}},
+        {{SkillId::XiXue, SkillId::NiXi}, {SkillId::ShiXue, SkillId::FanJi}},
+        {{SkillId::BaoJi}, {SkillId::ZhongJi, SkillId::ShenDun}},
+    };
+    engine::chance::seed(7);
+    for (const auto& [heroSkills, monsterSkills] : matches) {
+        equip(Side::Hero, heroSkills);
+        equip(Side::Monster, monsterSkills);
+        for (int round = 0; round < 10; ++round)
+            playRound("round " + std::to_string(fight->getRound() + 1));
+    }
+    // The passives did have their say.
+    EXPECT_GT(linesWith("LIAN_JI") + linesWith("SU_GONG"), 0);
+    EXPECT_GT(linesWith("DUO_SHAN"), 0);
+    EXPECT_GT(linesWith("passive_attack index"), 0);
+}
+
+} // namespace
+} // namespace tilewander
