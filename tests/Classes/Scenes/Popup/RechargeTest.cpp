@@ -21,6 +21,13 @@ protected:
         game.run(popupMotion);
     }
 
+    /// Brings the lower tiers into view.
+    void scrollDown() {
+        const Rect list = game.find("transferScrollLayer")->getWorldBoundingBox();
+        game.swipe(list.centre(), list.centre() + Point{0, list.size.height / 2}, 0.5f);
+        game.run(1);
+    }
+
     /// The first-recharge gift: coins, medium potions and sweep tickets.
     void expectFirstGift(int times) {
         EXPECT_EQ(profile.getCoin(), coins + times * 5000);
@@ -34,6 +41,7 @@ protected:
 
 TEST_F(Recharge, ATierEarnsItsBaseDiamondsAsVipPointsAndGivesThemWithThePresent) {
     open();
+    scrollDown();
     game.tap("Image_9");
     EXPECT_EQ(game.host().payCodes, std::vector<std::string>{"002"});
     game.host().answerPayment(true);
