@@ -113,10 +113,11 @@ void GetNewPetLayer::touchShowPetEvent() {
 void GetNewPetLayer::showEnterAni() {
     if (!hostArmature || !newPet)
         return;
-    hostArmature->setMovementHandler([this](Armature& self, MovementEvent event, const std::string& movement) {
-        if (event == MovementEvent::Complete)
-            showEnterAniEvent(self, movement);
-    });
+    hostArmature->setMovementHandler(
+        [this](Armature& self, MovementEvent event, const std::string& movement) {
+            if (event == MovementEvent::Complete)
+                showEnterAniEvent(self, movement);
+        });
     hostArmature->setFrameHandler([this](Armature&, const std::string& event) { jiaRenFrame(event); });
     hostArmature->play("chuxian");
     hostArmature->setVisible(true);
@@ -158,7 +159,8 @@ void GetNewPetLayer::showEnterAniFrame(const std::string& event) {
     }
     if (event != "5" || !clipNode)
         return;
-    for (const auto& [movement, z] : {std::pair{"chuchangpzshang", dustAboveZ}, {"chuchangpzxia", dustBelowZ}}) {
+    for (const auto& [movement, z] :
+         {std::pair{"chuchangpzshang", dustAboveZ}, {"chuchangpzxia", dustBelowZ}}) {
         Effect dust("chuchangpz", *clipNode, z);
         dust.at({landingPoint.x, landingPoint.y + dust.get()->getContentSize().height / 2}).playOut(movement);
     }

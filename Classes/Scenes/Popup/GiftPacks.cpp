@@ -88,7 +88,8 @@ namespace tilewander {
 void refreshVipProcess(ui::Widget& layout) {
     const auto& profile = *UserData::getInstance();
     layout.find<ui::LoadingBar>("progressBar")
-        ->setPercent(rules::vipProgressPercent(profile.getCurVipExp(), UserData::getVipExp(profile.getVipLevel())));
+        ->setPercent(
+            rules::vipProgressPercent(profile.getCurVipExp(), UserData::getVipExp(profile.getVipLevel())));
 }
 
 void refreshVipProLabel(ui::Widget& layout, float moreLabelX) {

@@ -136,8 +136,8 @@ void PropDetailLayer::payAndTake(ShopConfig& entry) {
     Event::post(Event::refreshShopItem);
     Event::post(Event::refreshMaterial);
     closeSoon();
-    analytics::event("119", Lang::format(inDiamonds ? "钻石兑换%s*%d" : "金币兑换%s*%d", prop->name,
-                                         entry.itemNumber));
+    analytics::event(
+        "119", Lang::format(inDiamonds ? "钻石兑换%s*%d" : "金币兑换%s*%d", prop->name, entry.itemNumber));
     HonorModel::getInstance()->raise(HonorType::BuyPropNum, entry.itemNumber);
 }
 
@@ -151,7 +151,8 @@ void PropDetailLayer::touchSellBtnEvent() {
     analytics::event("120", Lang::format("出售%s*%d", prop->name, sellCount));
     UserData::getInstance()->refreshConfig(propId, -sellCount);
     Event::post(Event::userBag);
-    showGoods(prop->priceType ? ItemId::Diamond : ItemId::Coin, rules::sellValue(prop->price, sellCount, held));
+    showGoods(prop->priceType ? ItemId::Diamond : ItemId::Coin,
+              rules::sellValue(prop->price, sellCount, held));
     closeSoon();
 }
 

@@ -19,8 +19,8 @@ namespace tilewander {
 namespace {
 
 constexpr std::string_view glowFile = "vipfaguang.ExportJson";
-constexpr std::array<std::string_view, 5> tierImageNames{"Image_14", "Image_9", "Image_14_0", "Image_14_0_1_2",
-                                                         "Image_14_0_1"};
+constexpr std::array<std::string_view, 5> tierImageNames{"Image_14", "Image_9", "Image_14_0",
+                                                         "Image_14_0_1_2", "Image_14_0_1"};
 /// The height of the first-recharge gift's block at the top of the list.
 constexpr float giftBlockHeight = 360;
 constexpr Point arrowBob{0, 5};
@@ -113,7 +113,8 @@ void RechargeLayer::payChargeItem(int payIndex) {
     auto& profile = *UserData::getInstance();
     const PayItem tier = profile.getPayItem(payIndex - 1);
     profile.setCurVipExp(profile.getCurVipExp() + tier.diamond);
-    showReward(*this, RewardNode::create({{ItemId::Diamond, tier.diamond + tier.presentDiamond}}, false, true));
+    showReward(*this,
+               RewardNode::create({{ItemId::Diamond, tier.diamond + tier.presentDiamond}}, false, true));
     refreshDiamond();
     refreshVipProcess(*getLayout());
     refreshVipProLabel(*getLayout(), moreLabelX);

@@ -29,9 +29,9 @@ namespace tilewander {
 namespace {
 
 constexpr std::array keeperLines{
-    "里面有好多神秘宝贝在等着您呢",     "欢迎光临，需要来点什么吗",
-    "嗨，勇士！探险途中多备些道具吧",   "神奇道具、仙丹妙药…这里应有尽有",
-    "今天刚上架了一批新货，进来看看吧", "这里的东西，可不是有钱就买得到的哦",
+    "里面有好多神秘宝贝在等着您呢",       "欢迎光临，需要来点什么吗",
+    "嗨，勇士！探险途中多备些道具吧",     "神奇道具、仙丹妙药…这里应有尽有",
+    "今天刚上架了一批新货，进来看看吧",   "这里的东西，可不是有钱就买得到的哦",
     "蜜岚群岛只有找我，才能买到稀缺资源", "扫荡券可是最好用的物品，想来一些吗",
 };
 
@@ -53,10 +53,10 @@ Point slotPlace(int slot) {
 
 /// A hop with a shake of the head that says "tap me".
 ActionPtr wiggle() {
-    return sequence(together(moveBy(0.4f, {0, 10}),
-                             sequence(rotateBy(0.05f, 5), rotateBy(0.1f, -10), rotateBy(0.1f, 10),
-                                      rotateBy(0.1f, -10), rotateBy(0.05f, 5))),
-                    moveBy(0.1f, {0, -10}));
+    return sequence(
+        together(moveBy(0.4f, {0, 10}), sequence(rotateBy(0.05f, 5), rotateBy(0.1f, -10), rotateBy(0.1f, 10),
+                                                 rotateBy(0.1f, -10), rotateBy(0.05f, 5))),
+        moveBy(0.1f, {0, -10}));
 }
 
 std::string goodsName(const PropConfig& prop, int number) {
@@ -156,7 +156,8 @@ void ShopLayer::showSlot(int slot, int entryTag, bool animate) {
     button->setPosition(place);
     if (animate) {
         button->setPosition(place + Point{slideDistance, 0});
-        button->runAction(slideIn(rowDelay * static_cast<float>((slot - 1) / slotsPerRow), {-slideDistance, 0}));
+        button->runAction(
+            slideIn(rowDelay * static_cast<float>((slot - 1) / slotsPerRow), {-slideDistance, 0}));
     }
 }
 
@@ -228,8 +229,8 @@ void ShopLayer::playDialog() {
     auto& layout = *getLayout();
     auto* npc = layout.find("npc");
     const std::string line = keeperLines[static_cast<std::size_t>(chance::lrand48() & 7)];
-    Armature* bubble = createSpeechBubble(
-        line, {.fontSize = 20, .box = {190, 76}, .position = {-20, 10}, .mirrored = true});
+    Armature* bubble =
+        createSpeechBubble(line, {.fontSize = 20, .box = {190, 76}, .position = {-20, 10}, .mirrored = true});
     bubble->setAnchorPoint({0, 0});
     const Size npcSize = npc->getContentSize();
     bubble->setPosition(npc->getPosition() + Point{npcSize.width, npcSize.height / 2});

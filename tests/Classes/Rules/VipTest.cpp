@@ -1,5 +1,5 @@
-#include "Rules/Prices.h"
 #include "Rules/Vip.h"
+#include "Rules/Prices.h"
 
 #include <gtest/gtest.h>
 

@@ -107,7 +107,8 @@ TEST_P(Selling, PaysForWhatIsTakenAndOnlyOnce) {
     EXPECT_EQ(profile.getCoin(), coins + (sale.forDiamonds ? 0 : worth));
 }
 
-INSTANTIATE_TEST_SUITE_P(, Selling, testing::ValuesIn(sales), [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(, Selling, testing::ValuesIn(sales),
+                         [](const auto& test) { return test.param.name; });
 
 } // namespace
 } // namespace tilewander
