@@ -8,6 +8,7 @@
 #include "engine/base/Chance.h"
 
 #include <algorithm>
+#include <utility>
 
 // What each prop does to the board, at the moment its animation reaches the piece.
 namespace tilewander {
@@ -76,6 +77,7 @@ void GameScene::hammer(int cell) {
 void GameScene::rocket(int cell) {
     const int column = grid_.colOf(cell);
     const int rows = grid_.rows;
+    bool shown = false;
     // It flies up from below the board, so the lowest row goes first.
     for (int row = 0; row < rows; ++row) {
         const int target = grid_.cellAt(row, column);
@@ -88,6 +90,9 @@ void GameScene::rocket(int cell) {
         if (!piece || piece->getIsLoot() || piece->isSpent())
             continue;
         lendRandomColour(*piece);
+        // The column's energy flies to the hero from its top piece.
+        if (!std::exchange(shown, true))
+            piece->setShowPowerNum(true);
         boardEffect(wait, [this, piece] { removeCandyForHuoJian(*piece); });
     }
     tellTutorial();
