@@ -91,6 +91,8 @@ TEST_F(Recharge, TheFirstGiftIsClaimedOnceAfterAPayment) {
     game.host().answerPayment(true);
     game.run(1);
     const int paid = profile.getDiamond();
+    const PayItem tier = profile.getPayItem(0);
+    EXPECT_EQ(paid, diamonds + tier.diamond + tier.presentDiamond) << "credited once, by the page";
 
     game.tap("reciveBtn");
     game.run(5);
