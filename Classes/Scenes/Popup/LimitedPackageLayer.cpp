@@ -2,7 +2,6 @@
 
 #include "Core/Event.h"
 #include "Core/IosAndroid.h"
-#include "Core/Lang.h"
 #include "Core/UserData.h"
 #include "Scenes/Popup/GiftPacks.h"
 #include "Widgets/Purchases.h"

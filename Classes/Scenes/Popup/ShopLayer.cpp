@@ -8,7 +8,6 @@
 #include "Rules/Prices.h"
 #include "Scenes/Popup/PropDetailLayer.h"
 #include "Scenes/Popup/SlideIn.h"
-#include "Widgets/Motions.h"
 #include "Widgets/Offers.h"
 #include "Widgets/Pictures.h"
 #include "Widgets/Purchases.h"
