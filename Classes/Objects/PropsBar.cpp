@@ -17,7 +17,7 @@ namespace {
 constexpr int slotZ = 1;
 constexpr int lockZ = 100;
 constexpr Point slotAnchor{0.5f, 0.1f};
-constexpr float slotSpacing = 0.2f; ///< Of the visible width.
+constexpr float slotSpacing = 0.2f;   ///< Of the visible width.
 constexpr float launchHeight = 0.45f; ///< Of a slot, where a prop leaves it.
 
 // Children of a slot, and of the bar, by the slot's index.
@@ -123,7 +123,8 @@ Point PropsBar::slotPos(int index) const {
     const Node* slot = this->slot(index);
     if (!slot)
         return {};
-    return {slot->getPosition().x, Global::toIns()->getWinZeroY() + launchHeight * slot->getContentSize().height};
+    return {slot->getPosition().x,
+            Global::toIns()->getWinZeroY() + launchHeight * slot->getContentSize().height};
 }
 
 Sprite* PropsBar::picture(int index) const {
@@ -142,7 +143,9 @@ void PropsBar::releaseAll() const {
 }
 
 int PropsBar::stock(int index) const {
-    return index >= 0 && index < slotCount ? PropConfig::countOf(slots()[static_cast<std::size_t>(index)].prop) : 0;
+    return index >= 0 && index < slotCount
+               ? PropConfig::countOf(slots()[static_cast<std::size_t>(index)].prop)
+               : 0;
 }
 
 void PropsBar::showStock(int index) const {

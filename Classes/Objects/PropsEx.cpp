@@ -119,8 +119,7 @@ void PropsEx::moveMuChui(Point target) {
     const Point swing{target.x + size.width / 2, target.y + size.height * 0.2f};
     runAction(sequence(moveTo(travelTime(swing), swing), delay(hammerPause), call([this, hammer] {
                            Effect(*hammer).playOnce("chuizi").then([this, hammer] {
-                               hammer->runAction(
-                                   sequence(fadeOut(hammerFade), call([this] { end(); })));
+                               hammer->runAction(sequence(fadeOut(hammerFade), call([this] { end(); })));
                            });
                        }),
                        delay(hammerReach), call([this] { act(); })));
@@ -146,9 +145,13 @@ void PropsEx::moveQiQiu(Point target) {
     Node* balloon = visual_;
     runAction(sequence(moveTo(travelTime(target), target), call([this, balloon] {
                            balloon->runAction(scaleTo(balloonPop, 0));
-                           runAfter(balloonBurstAt, [this, balloon] {
-                               for (const char* file : {"tangguo1.plist", "tangguo2.plist"})
-                                   addBurst(file, *this, balloon->getPosition(), burstZ);
+                           // The sweets outlive the balloon, which is gone before they have settled.
+                           runAfter(balloonBurstAt, [this] {
+                               Node* parent = getParent();
+                               for (const char* file : {"tangguo1.plist", "tangguo2.plist"}) {
+                                   if (parent)
+                                       addBurst(file, *parent, getPosition(), burstZ);
+                               }
                            });
                        }),
                        delay(balloonPop), call([this] { act(); }), call([this] { end(); })));

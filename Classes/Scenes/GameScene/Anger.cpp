@@ -1,8 +1,8 @@
+#include "Rules/Anger.h"
 #include "Core/MusicEngine.h"
 #include "Objects/Candy.h"
 #include "Objects/Pet.h"
 #include "Objects/SkillBar.h"
-#include "Rules/Anger.h"
 #include "Scenes/GameScene/GameScene.h"
 #include "engine/action/Actions.h"
 
@@ -12,7 +12,7 @@ namespace tilewander {
 namespace {
 
 constexpr float copyShare = 0.9f * 0.6f; ///< Of a cell.
-constexpr float copyGap = 0.1f;           ///< Between copies that leave together.
+constexpr float copyGap = 0.1f;          ///< Between copies that leave together.
 constexpr float flightTime = 1.0f;
 constexpr float flightEase = 0.9f;
 constexpr float shrinkTime = 0.4f;
@@ -51,13 +51,13 @@ void GameScene::showAngerTypeCandyAni(Candy& copy, std::optional<AngerType> kind
 
     const Point from = copy.getPosition();
     const Point to = angerCandyLayer_->convertToNodeSpace(angerIconPos_);
-    auto flight = together(easeIn(bezierTo(flightTime, from + Point{-15, -240}, to + Point{-100, -100}, to),
-                                  flightEase),
-                           scaleTo(shrinkTime, angerIconScale_.x, angerIconScale_.y));
+    auto flight = together(
+        easeIn(bezierTo(flightTime, from + Point{-15, -240}, to + Point{-100, -100}, to), flightEase),
+        scaleTo(shrinkTime, angerIconScale_.x, angerIconScale_.y));
     auto arrival = together(scaleTo(arrivalTime, arrivalScale), fadeOut(arrivalFade));
     const CandyType colour = copy.getType();
-    copy.runAction(sequence(delay(wait), std::move(flight), call([] { playSound("ENERGY"); }), std::move(arrival),
-                            call([this, colour, kind] {
+    copy.runAction(sequence(delay(wait), std::move(flight), call([] { playSound("ENERGY"); }),
+                            std::move(arrival), call([this, colour, kind] {
                                 if (!kind)
                                     angerAccumulate(AngerType{toInt(colour)});
                             }),

@@ -133,7 +133,8 @@ Candy* GameScene::spawnPiece(int spawnCell, int target, int depth) {
 CandyType GameScene::nextColour() const {
     const int step = currentStep();
     for (const ColourScript& script : colourScripts()) {
-        if (std::ranges::find(script.steps, step) != script.steps.end() && script.next < script.colours.size())
+        if (std::ranges::find(script.steps, step) != script.steps.end() &&
+            script.next < script.colours.size())
             return CandyType{script.colours[script.next++]};
     }
     return CandyType{chance::roll(colourCount) + toInt(CandyType::FirstColour)};
@@ -191,7 +192,8 @@ void GameScene::drop(Candy& piece, int cell, float duration) {
     piece.setMove(true);
     piece.setNewHere(true);
     piece.setTag(cell);
-    piece.travel(sequence(moveTo(duration, getCandyOrigPos(cell)), call([this, &piece] { updateCandyAction(piece); })));
+    piece.travel(sequence(moveTo(duration, getCandyOrigPos(cell)),
+                          call([this, &piece] { updateCandyAction(piece); })));
 }
 
 void GameScene::updateCandyAction(Candy& piece) {

@@ -87,7 +87,7 @@ void GameScene::candyRefresh() {
 
     ++reshufflesInARow_;
     const auto plan = reshufflesInARow_ <= reshufflesAllowed ? rules::planReshuffle(snapshot(), chance::roll)
-                                                              : std::nullopt;
+                                                             : std::nullopt;
     if (!plan) {
         candyCanNotRefreshTips();
         return;
@@ -123,9 +123,10 @@ void GameScene::setbRefreshFalse() {
 void GameScene::candyCanNotRefreshTips() {
     const float step = 2 * Global::toIns()->getimageScale();
     for (const Ref<Candy>& piece : allCandies()) {
-        piece->travel(repeat(sequence(moveBy(stuckShakeStep, {step, 0}), moveBy(stuckShakeStep, {-2 * step, 0}),
-                                      moveBy(stuckShakeStep, {step, 0})),
-                             stuckShakes));
+        piece->travel(
+            repeat(sequence(moveBy(stuckShakeStep, {step, 0}), moveBy(stuckShakeStep, {-2 * step, 0}),
+                            moveBy(stuckShakeStep, {step, 0})),
+                   stuckShakes));
     }
     showToast(*this, stuckText, zOrder::tip);
     scheduleOnce(&GameScene::candyCanNotRefreshCallBack, stuckWait);

@@ -150,7 +150,8 @@ void GameScene::swapByProp(int first, int second) {
     b->travel(jumpTo(time, getCandyOrigPos(first), swapArc * apart, 1));
     Ref<Candy> mover = a;
     Ref<Candy> other = b;
-    a->travel(sequence(jumpTo(time, getCandyOrigPos(second), -swapArc * apart, 1), call([this, mover, other, aZ, bZ] {
+    a->travel(sequence(jumpTo(time, getCandyOrigPos(second), -swapArc * apart, 1),
+                       call([this, mover, other, aZ, bZ] {
                            mover->setZOrder(aZ);
                            other->setZOrder(bZ);
                            swapCandyTagByProps(*mover, *other);

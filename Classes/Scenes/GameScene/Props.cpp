@@ -119,8 +119,8 @@ void GameScene::payProp() {
         log::fault("No pack of the prop {} is for sale", toInt(prop));
         return;
     }
-    const ObjectItem bonus =
-        pack->type == coinPack ? ObjectItem{ItemId::Coin, pack->coin} : ObjectItem{ItemId::Diamond, pack->diamond};
+    const ObjectItem bonus = pack->type == coinPack ? ObjectItem{ItemId::Coin, pack->coin}
+                                                    : ObjectItem{ItemId::Diamond, pack->diamond};
     showReward(*this, RewardNode::create({{prop, pack->androidNum}, bonus}, false, true), aboveDialog);
     propsBar_->showStock(buyPropSlot_);
 
@@ -150,7 +150,8 @@ void GameScene::propsSelected(int slot) {
     prop->setPosition(propsBar_->slotPos(slot));
     propsEffectLayer_->addChild(prop, type == PropType::Rocket ? rocketZ : propZ);
     if (!boardCells_.empty()) {
-        const int cell = boardCells_[static_cast<std::size_t>(chance::roll(static_cast<int>(boardCells_.size())))];
+        const int cell =
+            boardCells_[static_cast<std::size_t>(chance::roll(static_cast<int>(boardCells_.size())))];
         if (const Candy* piece = candyAt(cell))
             prop->setPropPos(propsBar_->convertToNodeSpace(piece->getWorldPosition()));
     }

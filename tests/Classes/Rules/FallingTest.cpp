@@ -38,7 +38,9 @@ TEST(FallingRules, WhereAPieceFallsFrom) {
         {"a stone above, and a board on the left: from the upper right", {"2] S 3", "4 . 5"}, 4, 2},
         {"held pieces do not slide", {"2i S 3i", "4 . 5"}, 4, noCell},
         {"a board between the side cell and the empty one stops the slide round it",
-         {"2 1_ 3", "4] . 5"}, 4, 2},
+         {"2 1_ 3", "4] . 5"},
+         4,
+         2},
     };
     for (const Case& test : cases)
         EXPECT_EQ(fallSource(boardPicture(test.board), test.empty), test.source) << test.what;
