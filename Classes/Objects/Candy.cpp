@@ -2,6 +2,7 @@
 
 #include "Core/Global.h"
 #include "Core/MusicEngine.h"
+#include "Rules/BoardShape.h"
 #include "engine/action/Actions.h"
 #include "engine/action/Animate.h"
 #include "engine/base/Chance.h"
@@ -264,11 +265,7 @@ void Candy::beColorChange() {
 }
 
 void Candy::ColorChange() {
-    const int old = toInt(state_.type);
-    int next = chance::roll(colourCount) + 1;
-    if (next == old)
-        next = old == colourCount ? old - 1 : old + 1;
-    state_.type = CandyType{next};
+    state_.type = rules::changedColour(state_.type, chance::roll(colourCount));
     showFrame(*this, colourPicture("ncandy", state_.type));
 }
 

@@ -33,6 +33,14 @@ bool obstacleBetween(const Board& board, int a, int b);
 /// itself a virus or a stone, and neither iced nor webbed.
 std::vector<int> virusTargets(const Board& board, int virus);
 
+/// The colour that a changing piece takes next, from a draw of 0 to 5: never the one it has.
+constexpr CandyType changedColour(CandyType old, int draw) {
+    const int next = draw + 1;
+    if (next != static_cast<int>(old))
+        return CandyType{next};
+    return next == colourCount ? CandyType{next - 1} : CandyType{next + 1};
+}
+
 // The pieces' entrance. Style 1 pops them in, 2 to 5 slide them in a row or column at a time (from the left,
 // from the right, from above and from below), and 6 winds them in as a spiral from the middle.
 constexpr int firstEntranceStyle = 1;

@@ -107,6 +107,16 @@ TEST(BoardShape, TheSpiralWindsClockwiseFromTheMiddleInWideningWaves) {
     }
 }
 
+TEST(BoardShape, AChangingPieceAlwaysTakesAnotherColour) {
+    const struct { int old, draw, next; } cases[] = {{6, 5, 5}, {3, 2, 4}, {1, 0, 2}, {2, 4, 5}, {6, 0, 1}};
+    for (const auto& [old, draw, next] : cases)
+        EXPECT_EQ(changedColour(CandyType{old}, draw), CandyType{next}) << old << " drawing " << draw;
+    for (int old = 1; old <= colourCount; ++old) {
+        for (int draw = 0; draw < colourCount; ++draw)
+            EXPECT_NE(changedColour(CandyType{old}, draw), CandyType{old});
+    }
+}
+
 TEST(BoardShape, SlidingPiecesEnterFromTheSideTheyComeFrom) {
     const Grid grid{3, 3};
     EXPECT_EQ(entranceGroups(grid, 2).front(), (std::vector{2, 1, 0}));
