@@ -68,6 +68,16 @@ int reviveAmount(Coefficients skill, Caster caster, int opponentLevel, int maxLi
     return static_cast<int>(static_cast<float>(maxLife) * percent / 100);
 }
 
+std::vector<SkillId> skillsAtStage(const std::array<SkillId, 3>& slots, int stage, bool guided) {
+    // The stage from which each slot's skill is earned.
+    constexpr std::array earnedFrom{1, 3, 4};
+    std::vector<SkillId> skills;
+    for (std::size_t slot = 0; slot < slots.size(); ++slot)
+        if (slots[slot] != SkillId::None && stage >= earnedFrom[slot] && (slot == 0 || !guided))
+            skills.push_back(slots[slot]);
+    return skills;
+}
+
 int damageBase(int attack, int defence) {
     constexpr int outclassedBase = 10;
     return attack > defence ? attack - defence : outclassedBase;

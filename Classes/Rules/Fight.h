@@ -2,6 +2,9 @@
 
 #include "Rules/Ids.h"
 
+#include <array>
+#include <vector>
+
 namespace tilewander {
 
 /// The player's battle team, or the level's monsters.
@@ -54,6 +57,10 @@ int strikeDamage(SkillId skill, Side caster, float value, int damageBase);
 int sleepRounds(Caster caster, int targetLevel, int tableRounds);
 /// The life that the revive passive gives back.
 int reviveAmount(Coefficients skill, Caster caster, int opponentLevel, int maxLife);
+
+/// The skills of a pet's three slots that it brings to a fight at its stage; the scripted first fight
+/// allows only the first.
+std::vector<SkillId> skillsAtStage(const std::array<SkillId, 3>& slots, int stage, bool guided);
 
 int damageBase(int attack, int defence);
 int heroHit(int damageBase, int energy);

@@ -28,20 +28,6 @@ int guidedLifeBonus(int petId) {
     }
 }
 
-/// A pet brings its first skill from stage 1, its second from stage 3 and its third from stage 4.
-std::vector<SkillId> heroSkills(const PetConfig& pet, bool guided) {
-    const int stage = pet.getPetStage();
-    std::vector<SkillId> skills;
-    const auto bring = [&](SkillId skill, bool earned) {
-        if (earned && skill != SkillId::None)
-            skills.push_back(skill);
-    };
-    bring(pet.skill1, stage > 0);
-    bring(pet.skill2, stage > 2 && !guided);
-    bring(pet.skill3, stage > 3 && !guided);
-    return skills;
-}
-
 } // namespace
 
 Pet& GameScene::fighter(Side side) const {
@@ -79,7 +65,8 @@ void GameScene::initHeroData(int petId) {
         .defence = pet->getPetDefence(),
         .attackType = pet->attackType,
         .angerType = pet->rageId,
-        .skillIds = heroSkills(*pet, guidedFight_),
+        .skillIds =
+            rules::skillsAtStage({pet->skill1, pet->skill2, pet->skill3}, pet->getPetStage(), guidedFight_),
     };
     addFighter(Side::Hero, PetType{petId}, pet->name, std::move(stats));
 }

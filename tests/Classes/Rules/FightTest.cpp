@@ -61,6 +61,26 @@ TEST(FightRules, ThresholdsOfDamageBaseAndStars) {
         EXPECT_EQ(starsFor(life, 100), stars) << life;
 }
 
+TEST(FightRules, APetBringsMoreSkillsAsItsStageRises) {
+    using enum SkillId;
+    constexpr std::array slots{ZhongJi, BuXue, JiYun};
+    const struct {
+        int stage;
+        bool guided;
+        std::vector<SkillId> skills;
+    } cases[] = {
+        {0, false, {}},
+        {1, false, {ZhongJi}},
+        {2, false, {ZhongJi}},
+        {3, false, {ZhongJi, BuXue}},
+        {4, false, {ZhongJi, BuXue, JiYun}},
+        {5, true, {ZhongJi}},
+    };
+    for (const auto& [stage, guided, skills] : cases)
+        EXPECT_EQ(skillsAtStage(slots, stage, guided), skills) << "stage " << stage;
+    EXPECT_EQ(skillsAtStage({None, BuXue, None}, 5, false), std::vector{BuXue});
+}
+
 TEST(FightRules, EveryDropHasAMonsterThatCarriesIt) {
     const struct {
         int monsters;
