@@ -121,6 +121,8 @@ void GameScene::setbRefreshFalse() {
 }
 
 void GameScene::candyCanNotRefreshTips() {
+    // A revived board starts its count afresh.
+    reshufflesInARow_ = 0;
     const float step = 2 * Global::toIns()->getimageScale();
     for (const Ref<Candy>& piece : allCandies()) {
         piece->travel(
