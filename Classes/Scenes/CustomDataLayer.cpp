@@ -140,13 +140,15 @@ void CustomDataLayer::showEnemy(int slot, const MonsterConfig& monster) {
 }
 
 void CustomDataLayer::initDrop() {
-    if (!pveConfig_)
-        return;
-    for (int slot = 1; const ItemId loot : pveConfig_->loots) {
-        auto* holder = getLayout()->tryFind(Lang::format("loot%d", slot++));
+    const std::vector<ItemId> loots = pveConfig_ ? pveConfig_->loots : std::vector<ItemId>{};
+    for (std::size_t slot = 1;; ++slot) {
+        auto* holder = getLayout()->tryFind(Lang::format("loot%d", slot));
         if (!holder)
             break;
-        showItem(*holder, loot, iconScale);
+        // A slot without loot would look like a prize that went missing.
+        holder->setVisible(slot <= loots.size());
+        if (slot <= loots.size())
+            showItem(*holder, loots[slot - 1], iconScale);
     }
 }
 
