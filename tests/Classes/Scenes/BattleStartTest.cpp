@@ -4,6 +4,7 @@
 #include "Rules/Moves.h"
 #include "Scenes/GameScene/GameScene.h"
 #include "Scenes/LoadingLists.h"
+#include "Scenes/Popup/GamePauseLayer.h"
 #include "config/PveConfig.h"
 #include "engine/render/SpriteFrameCache.h"
 
@@ -80,6 +81,20 @@ TEST_F(ABattle, TakesNoMoveBeforeItsOpeningNorASwipeWhenTheTutorialAllowsOnlyTap
     EXPECT_FALSE(tryAMove(scene));
     Event::post(Event::changeAcceptAction, AcceptAction::Any);
     EXPECT_TRUE(tryAMove(scene));
+}
+
+TEST_F(ABattle, PausesFromItsButtonOnceThePlayerMayMove) {
+    GameScene& scene = start();
+    const Node* pause = game.findByTag(BattleNodeTag::pauseButton)->getChildByTag(1);
+    game.run(2);
+    game.tap(pause);
+    game.run(0.5f);
+    EXPECT_EQ(game.tryFind<GamePauseLayer>(), nullptr) << "the board is not the player's yet";
+
+    ASSERT_TRUE(game.runUntil([&] { return scene.awaitsMove(); }));
+    game.tap(pause);
+    game.run(0.5f);
+    EXPECT_NE(game.tryFind<GamePauseLayer>(), nullptr);
 }
 
 } // namespace
