@@ -2,6 +2,10 @@
 
 #include "Classes/OnAPage.h"
 #include "Scenes/MainScene.h"
+#include "Scenes/Popup/GetNewPiecesLayer.h"
+#include "config/PetConfig.h"
+#include "config/PropConfig.h"
+#include "engine/ui/LoadingBar.h"
 
 namespace tilewander {
 namespace {
@@ -38,6 +42,18 @@ TEST_F(NewPet, LeavesABattleForTheMainPageWhichIsToldOfThePet) {
     game.waitFor<MainScene>();
     game.run(1);
     EXPECT_EQ(shown.payloads, std::vector{newPetId});
+}
+
+TEST_F(NewPet, ThePiecesBarRisesToTheShareOfPiecesHeld) {
+    const PetConfig& pet = *PetConfig::getByTag(newPetId);
+    const int needed = UserData::getUpStage(pet.getPetStage());
+    PropConfig::getByTag(pet.pieceId)->setItemNum(needed / 2);
+    page->addChild(GetNewPiecesLayer::create("getNewPieces.json", newPetId), zOrder::popup);
+    auto* bar = game.find<ui::LoadingBar>("progBar");
+    game.run(0.5f);
+    EXPECT_LT(bar->getPercent(), needed / 2 * 100 / needed) << "it waits for the card";
+    game.run(5);
+    EXPECT_EQ(bar->getPercent(), needed / 2 * 100 / needed);
 }
 
 } // namespace
