@@ -82,7 +82,10 @@ void GameScene::initPet() {
     hudLayer_ = spanFightArea(Node::create(), area);
     addChild(hudLayer_, hudZ, BattleNodeTag::hud);
     addBackdrop();
-    fightLayer_ = spanFightArea(Sprite::create(), area);
+    // The fighters are placed by shares of the whole design, so their layer spans it, whatever the screen
+    // shows.
+    fightLayer_ = spanFightArea(Sprite::create(),
+                                {{Global::toIns()->getWinSize().width, area.size.height}, area.origin});
     addChild(fightLayer_, fightLayerZ);
 
     initPetData();
