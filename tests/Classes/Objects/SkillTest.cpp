@@ -122,6 +122,24 @@ TEST_F(AFightOfSkills, EndsEachRoundOnceWhateverActiveSkillTheHeroCasts) {
     }
 }
 
+TEST_F(AFightOfSkills, EndsEachRoundOnceWhateverActiveSkillTheMonsterCasts) {
+    equip(Side::Hero, {});
+    for (const SkillId skill : {SkillId::HongLiu, SkillId::PoJia, SkillId::BuXue, SkillId::ZhuoRe, SkillId::CanFei,
+                                SkillId::DuGong, SkillId::JianRen, SkillId::XuShi, SkillId::CuiMian, SkillId::LieYan,
+                                SkillId::DiYuLeiGuang}) {
+        equip(Side::Monster, {skill});
+        // One of these rounds is the monster's to cast in.
+        const int every = monster().getRoundCondition();
+        ASSERT_GT(every, 0) << toInt(skill);
+        for (int round = 0; round < every; ++round)
+            playRound("monster's skill " + std::to_string(toInt(skill)));
+        hero().clearEffects();
+    }
+    // The casts did come: the armour break and the cripple name their hits.
+    EXPECT_GT(linesWith("破甲3"), 0);
+    EXPECT_GT(linesWith("残废"), 0);
+}
+
 TEST_F(AFightOfSkills, EndsEachRoundOnceThroughSecondAttacksCountersDodgesAndStuns) {
     const struct {
         std::vector<SkillId> hero;
