@@ -56,7 +56,8 @@ Effect Skill::skillEffect(std::string_view armature, int z) const {
 }
 
 ActionPtr Skill::hit(HitId hitId) {
-    return callWithNode([this, hitId](Node& missile) { attackCallBack(static_cast<Armature&>(missile), hitId); });
+    return callWithNode(
+        [this, hitId](Node& missile) { attackCallBack(static_cast<Armature&>(missile), hitId); });
 }
 
 ActionPtr Skill::flyTo(float duration, Point point, HitId hitId) {
@@ -141,7 +142,9 @@ void Skill::playEffectWithPetIndex(SkillId activeId, int petIndex) {
         splash->getArmature()->setUserData(monsterSplash);
     }
     playSound("KILL");
-    Effect(*splash->getArmature()).playOnce("jinengtexiao").then([this, splash] { playActiveWithTx(*splash); });
+    Effect(*splash->getArmature()).playOnce("jinengtexiao").then([this, splash] {
+        playActiveWithTx(*splash);
+    });
 }
 
 void Skill::playActiveWithTx(Node& splash) {

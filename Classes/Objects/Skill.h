@@ -265,7 +265,7 @@ private:
     CounterMode counterMode_ = CounterMode::None;
     SkillId activeId_ = SkillId::None;
     HitId hitId_ = HitId::Fire;
-    int landed_ = 0; ///< The missiles of the running volley that have arrived.
+    int landed_ = 0;            ///< The missiles of the running volley that have arrived.
     Weak<Armature> projectile_; ///< A missile that either of two moments may send off.
     Weak<Armature> glowArmature_;
     // The size that the shadows of a swarm pass on to each other, on the way in and on the way down.

@@ -31,9 +31,10 @@ Point Skill::auraPlace(float share) const {
 
 void Skill::prepareForBuXue() {
     playSound("BU_XUE");
-    const int heal = static_cast<int>(rules::skillValue(coefficientsOf(SkillId::BuXue), owner_.casterOf(SkillId::BuXue)));
-    Effect fountain = effect("huixue").anchor({0.5f, 0.15f}).at(
-        data_.attackerPos - Point{0, ownSize().height / 2 - 20});
+    const int heal =
+        static_cast<int>(rules::skillValue(coefficientsOf(SkillId::BuXue), owner_.casterOf(SkillId::BuXue)));
+    Effect fountain =
+        effect("huixue").anchor({0.5f, 0.15f}).at(data_.attackerPos - Point{0, ownSize().height / 2 - 20});
     if (Bone* figure = fountain.get()->getBone("Layer7")) {
         // ':' is the plus sign of this strip.
         auto* label = GlyphLabel::create(fmt::format(":{}", heal), "firenum.png", healGlyph);
@@ -136,7 +137,8 @@ void Skill::playShenDun() {
     const bool turned = owner_.getRotationY() != 0;
     Effect glow = markOnSelf("shendun", 0).mirrored(turned).at(auraPlace(0.5f));
     const float x = data_.petKind == PetType::GuangChong ? kindTwoShift : 0;
-    Effect shield = markOnSelf("shendun", before).mirrored(turned).at({x, glow.get()->getContentSize().height / 2});
+    Effect shield =
+        markOnSelf("shendun", before).mirrored(turned).at({x, glow.get()->getContentSize().height / 2});
     keepAura(shield, "shenduan");
     keepAura(glow, "faguang");
 }

@@ -201,7 +201,8 @@ void Skill::hitDuGong(Armature& missile) {
             default: return {{15, -height / 3}, {30, -height / 3}};
             }
         }();
-        for (const auto& [movement, z, place] : {std::tuple{"zhongdu", 0, pool}, {"zhongdulizi", before, bubbles}})
+        for (const auto& [movement, z, place] :
+             {std::tuple{"zhongdu", 0, pool}, {"zhongdulizi", before, bubbles}})
             target.addPoisonArmature(
                 markOnTarget("dugong", z).at(place).play(movement, Armature::Loop::Forever).get());
     }
@@ -239,7 +240,8 @@ void Skill::hitCuiMian(Armature& bolt) {
             const SkillConfig* record = SkillConfig::getByTag(SkillId::CuiMian);
             return record ? record->coefficient1 : LastingEffect::usualRounds;
         }();
-        const int rounds = rules::sleepRounds(owner_.casterOf(SkillId::CuiMian), target.getLevel(), tableRounds);
+        const int rounds =
+            rules::sleepRounds(owner_.casterOf(SkillId::CuiMian), target.getLevel(), tableRounds);
         if (afflict(SkillId::CuiMian, rounds)) {
             const bool witch = target.isWitch();
             // Its snores are to read the right way round over a mirrored hero too.

@@ -31,22 +31,18 @@ void Skill::windUp(std::vector<std::string> movements, Effect::Callback release)
     }
     const std::string first = movements.front();
     movements.erase(movements.begin());
-    owner_.perform(first).then(
-        [this, rest = std::move(movements), release = std::move(release)]() mutable {
-            windUp(std::move(rest), std::move(release));
-        });
+    owner_.perform(first).then([this, rest = std::move(movements), release = std::move(release)]() mutable {
+        windUp(std::move(rest), std::move(release));
+    });
 }
 
 void Skill::lob(Point from, float lift, float wait, float duration, HitId hitId) {
     const Point to = data_.targetPos;
     const Point rise{0, lift};
-    ownEffect()
-        .at(from)
-        .mirrored(isHero())
-        .play("putong")
-        .run(sequence(delay(wait),
-                      bezierTo(duration, data_.attackerPos + Point{50, 0} + rise, to - Point{50, 0} + rise, to),
-                      hit(hitId)));
+    ownEffect().at(from).mirrored(isHero()).play("putong").run(
+        sequence(delay(wait),
+                 bezierTo(duration, data_.attackerPos + Point{50, 0} + rise, to - Point{50, 0} + rise, to),
+                 hit(hitId)));
 }
 
 void Skill::playMermaidPet() {
@@ -142,13 +138,11 @@ void Skill::playObscenePet() {
 void Skill::dash() {
     // The armature moves within its pet, which faces the foe along its own negative x, mirrored or not.
     const float reach = std::abs(data_.targetPos.x - data_.attackerPos.x) - ownSize().width;
-    data_.attacker->runAction(sequence(moveTo(dashTime, {-reach, 0}), hit(HitId::Dash),
-                                       call([this] {
-                                           Effect("weisuoshoutx", *data_.effectLayer, before)
-                                               .at(data_.targetPos)
-                                               .playOut("pengzhuang");
-                                       }),
-                                       moveTo(dashBack, {}), call([this] { owner_.standby(); })));
+    data_.attacker->runAction(sequence(
+        moveTo(dashTime, {-reach, 0}), hit(HitId::Dash), call([this] {
+            Effect("weisuoshoutx", *data_.effectLayer, before).at(data_.targetPos).playOut("pengzhuang");
+        }),
+        moveTo(dashBack, {}), call([this] { owner_.standby(); })));
 }
 
 void Skill::playTreePet() {
@@ -200,9 +194,9 @@ void Skill::sendFangs() {
 
 void Skill::playWitch() {
     owner_.perform("shifa").then([this] {
-        owner_.perform("gongji")
-            .cue("1", [this] { sendWitchBolts(); })
-            .onFrame("2", [] { playSound("NVWU_ATTACK"); });
+        owner_.perform("gongji").cue("1", [this] { sendWitchBolts(); }).onFrame("2", [] {
+            playSound("NVWU_ATTACK");
+        });
     });
     playSound("NVWU_ATTACKXULI");
 }

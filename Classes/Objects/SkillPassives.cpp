@@ -122,14 +122,11 @@ void Skill::attackEventShiXue(Armature& charge) {
         auto shrink = sequence(delay(beat), callWithNode([this](Node& node) { scaleBatPet1(node); }));
         auto grow = sequence(delay(beat), callWithNode([this](Node& node) { scaleBatPet2(node); }));
         const bool last = i == shadows - 1;
-        ownEffect()
-            .scale(size)
-            .mirrored(!isHero())
-            .play("putong1")
-            .run(sequence(delay(0.1f + shadowGap * static_cast<float>(i)), scaleTo(0, 1),
-                          together(bezierTo(shadowFlight, near, far, t),
-                                   sequence(repeat(std::move(shrink), shadowBeats), repeat(std::move(grow), shadowBeats))),
-                          hit(last ? HitId::LastShadow : HitId::Shadow)));
+        ownEffect().scale(size).mirrored(!isHero()).play("putong1").run(sequence(
+            delay(0.1f + shadowGap * static_cast<float>(i)), scaleTo(0, 1),
+            together(bezierTo(shadowFlight, near, far, t),
+                     sequence(repeat(std::move(shrink), shadowBeats), repeat(std::move(grow), shadowBeats))),
+            hit(last ? HitId::LastShadow : HitId::Shadow)));
     }
     playSound("BIANFU_ATTACK");
 }
@@ -165,12 +162,11 @@ void Skill::removeBatPuTong1(Armature& shadow) {
     shadow.stopAllActions();
     shadow.setRotationY(isHero() ? -180 : 0);
     auto swell = sequence(delay(beat), callWithNode([this](Node& node) { scaleBatPet3(node); }));
-    shadow.runAction(sequence(
-        scaleTo(0, 1),
-        together(bezierTo(0.2f * static_cast<float>(k), {t.x - way * 30, t.y - drop}, {end.x + way * 30, end.y - drop},
-                          end),
-                 repeat(std::move(swell), 2 * k)),
-        removeSelf()));
+    shadow.runAction(sequence(scaleTo(0, 1),
+                              together(bezierTo(0.2f * static_cast<float>(k), {t.x - way * 30, t.y - drop},
+                                                {end.x + way * 30, end.y - drop}, end),
+                                       repeat(std::move(swell), 2 * k)),
+                              removeSelf()));
 }
 
 } // namespace tilewander

@@ -78,10 +78,11 @@ protected:
     }
 
     int marksOn(const Pet& pet, std::string_view armature) const {
-        return static_cast<int>(std::ranges::count_if(pet.getArmature()->getChildren(), [&](const auto& child) {
-            const auto* mark = dynamic_cast<const Armature*>(child.get());
-            return mark && mark->isVisible() && mark->getArmatureName() == armature;
-        }));
+        return static_cast<int>(
+            std::ranges::count_if(pet.getArmature()->getChildren(), [&](const auto& child) {
+                const auto* mark = dynamic_cast<const Armature*>(child.get());
+                return mark && mark->isVisible() && mark->getArmatureName() == armature;
+            }));
     }
 
     int linesWith(std::string_view text) const {
@@ -100,10 +101,10 @@ TEST_F(AFightOfSkills, EndsEachRoundOnceWhateverActiveSkillTheHeroCasts) {
         SkillId skill;
         std::string_view mark; ///< What it leaves on the monster, once however often it is cast.
     } actives[] = {
-        {SkillId::HongLiu, {}},  {SkillId::PoJia, "pojia"},   {SkillId::BuXue, {}},
-        {SkillId::ZhuoRe, {}},   {SkillId::CanFei, "canfei"}, {SkillId::DuGong, "dugong"},
-        {SkillId::JianRen, {}},  {SkillId::XuShi, {}},        {SkillId::CuiMian, "cuimian"},
-        {SkillId::LieYan, {}},   {SkillId::DiYuLeiGuang, {}},
+        {SkillId::HongLiu, {}}, {SkillId::PoJia, "pojia"},   {SkillId::BuXue, {}},
+        {SkillId::ZhuoRe, {}},  {SkillId::CanFei, "canfei"}, {SkillId::DuGong, "dugong"},
+        {SkillId::JianRen, {}}, {SkillId::XuShi, {}},        {SkillId::CuiMian, "cuimian"},
+        {SkillId::LieYan, {}},  {SkillId::DiYuLeiGuang, {}},
     };
     equip(Side::Monster, {});
     for (const auto& [skill, mark] : actives) {
@@ -124,9 +125,9 @@ TEST_F(AFightOfSkills, EndsEachRoundOnceWhateverActiveSkillTheHeroCasts) {
 
 TEST_F(AFightOfSkills, EndsEachRoundOnceWhateverActiveSkillTheMonsterCasts) {
     equip(Side::Hero, {});
-    for (const SkillId skill : {SkillId::HongLiu, SkillId::PoJia, SkillId::BuXue, SkillId::ZhuoRe, SkillId::CanFei,
-                                SkillId::DuGong, SkillId::JianRen, SkillId::XuShi, SkillId::CuiMian, SkillId::LieYan,
-                                SkillId::DiYuLeiGuang}) {
+    for (const SkillId skill :
+         {SkillId::HongLiu, SkillId::PoJia, SkillId::BuXue, SkillId::ZhuoRe, SkillId::CanFei, SkillId::DuGong,
+          SkillId::JianRen, SkillId::XuShi, SkillId::CuiMian, SkillId::LieYan, SkillId::DiYuLeiGuang}) {
         equip(Side::Monster, {skill});
         // One of these rounds is the monster's to cast in.
         const int every = monster().getRoundCondition();
