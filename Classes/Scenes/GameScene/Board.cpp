@@ -60,21 +60,41 @@ Point GameScene::getCandyOrigPos(int cell) const {
 }
 
 rules::Board GameScene::snapshot() const {
-    using namespace CellTagOffset;
-    // In the order of `rules::sides`: up, down, left, right.
-    constexpr std::array wallTags{boardTop, boardBottom, boardLeft, boardRight};
-
     rules::Board board{grid_, std::vector<rules::Cell>(static_cast<std::size_t>(grid_.size()))};
+    const auto cellOf = [&](int tag, int offset) -> rules::Cell* {
+        const int cell = tag - offset;
+        return cell >= 0 && cell < grid_.size() ? &board.cells[static_cast<std::size_t>(cell)] : nullptr;
+    };
     for (int index = 0; index < grid_.size(); ++index) {
         auto& cell = board.cells[static_cast<std::size_t>(index)];
         cell.hole = codeAt(mapData_.layer1, index) <= 0;
         cell.spawns = codeAt(mapData_.layer2, index) == spawnCode;
-        cell.ice = iceAt(index) != nullptr;
-        cell.web = webAt(index) != nullptr;
-        for (std::size_t side = 0; side < wallTags.size(); ++side)
-            cell.walls[side] = candyBatch_ && candyBatch_->getChildByTag(index + wallTags[side]);
-        if (const Candy* piece = candyAt(index))
-            cell.piece = piece->getState();
+    }
+    if (obstacleLayer_) {
+        for (const auto& child : obstacleLayer_->getChildren()) {
+            if (rules::Cell* cell = cellOf(child->getTag(), CellTagOffset::ice))
+                cell->ice = true;
+        }
+    }
+    if (!candyBatch_)
+        return board;
+    using namespace CellTagOffset;
+    // In the order of `rules::sides`: up, down, left, right.
+    constexpr std::array wallTags{boardTop, boardBottom, boardLeft, boardRight};
+    // One pass over the batch: the board is looked at many times a frame. As with a look-up by tag, the
+    // first of two children with one tag counts.
+    for (const auto& child : candyBatch_->getChildren()) {
+        const int tag = child->getTag();
+        if (rules::Cell* cell = cellOf(tag, 0); cell && !cell->piece) {
+            if (const auto* piece = dynamic_cast<const Candy*>(child.get()))
+                cell->piece = piece->getState();
+        } else if (rules::Cell* webbed = cellOf(tag, web)) {
+            webbed->web = true;
+        }
+        for (std::size_t side = 0; side < wallTags.size(); ++side) {
+            if (rules::Cell* walled = cellOf(tag, wallTags[side]))
+                walled->walls[side] = true;
+        }
     }
     return board;
 }
