@@ -114,8 +114,8 @@ void GameResultLayer::initButtons() {
     wireButton(layout, "restartBtn", [this] { touchReplayBtnEvent(); });
     wireButton(layout, "passBtn", [this] { touchSkipBtnEvent(); });
     wireButton(layout, "upGradeSmallBtn", [this] { touchstrengthenBtnEvent(); });
-    for (ui::Widget* button : {layout.find("restartBtn"), layout.find("passBtn"), layout.find("upGradeSmallBtn"),
-                               static_cast<ui::Widget*>(getCloseButton())}) {
+    for (ui::Widget* button : {layout.find("restartBtn"), layout.find("passBtn"),
+                               layout.find("upGradeSmallBtn"), static_cast<ui::Widget*>(getCloseButton())}) {
         if (button) {
             button->setVisible(false);
             button->setScale(0);
@@ -227,11 +227,13 @@ void GameResultLayer::addPetArmature() {
 void GameResultLayer::addArmature(int member) {
     auto& panel = expPanel(member);
     const float spacing = expPanel(2).getPosition().x - expPanel(1).getPosition().x;
-    panel.setPositionX(panel.getPosition().x + static_cast<float>(rules::teamShift(teamSize(), member, spacing)));
+    panel.setPositionX(panel.getPosition().x +
+                       static_cast<float>(rules::teamShift(teamSize(), member, spacing)));
 
     const std::string& name = armatureNames_.at(member - 1);
     const float panelTop = panel.getContentSize().height / 2;
-    const Point place = panel.getPosition() + Point{name == "guangchongdz" ? 15.f : 0.f, panelTop + petStandHeight};
+    const Point place =
+        panel.getPosition() + Point{name == "guangchongdz" ? 15.f : 0.f, panelTop + petStandHeight};
     auto& victoryPanel = *getLayout()->find("victory_panel");
     Effect pet(name, victoryPanel, petZ);
     pet.tag(member).at(place).mirrored();
@@ -249,12 +251,10 @@ void GameResultLayer::addArmature(int member) {
         return;
     }
     Armature& figure = *pet.get();
-    pet.play("chuxian")
-        .cue("5", [this, member, &figure] { petLanded(member, figure); })
-        .cue("6", [&figure] {
-            figure.stopAllActions();
-            Effect(figure).play("daiji", Armature::Loop::Forever);
-        });
+    pet.play("chuxian").cue("5", [this, member, &figure] { petLanded(member, figure); }).cue("6", [&figure] {
+        figure.stopAllActions();
+        Effect(figure).play("daiji", Armature::Loop::Forever);
+    });
 }
 
 void GameResultLayer::petLanded(int member, Node& pet) {
@@ -271,9 +271,8 @@ void GameResultLayer::expPanelAction(int member) {
     auto& panel = expPanel(member);
     panel.setTag(member);
     initExpPro(member);
-    panel.runAction(sequence(elasticOut(scaleTo(0.5f, 1), 0.5f), call([this, member] {
-                                 refreshExpAndLevel(member);
-                             })));
+    panel.runAction(
+        sequence(elasticOut(scaleTo(0.5f, 1), 0.5f), call([this, member] { refreshExpAndLevel(member); })));
 }
 
 void GameResultLayer::initExpPro(int member) {
@@ -360,8 +359,9 @@ void GameResultLayer::randParticleStar() {
     for (int star = 1; star <= maxStars; ++star) {
         auto& widget = *getLayout()->find(Lang::format("star_%d", star));
         const Point at = widget.getContentRect().centre() + Point{0, widget.getContentSize().height / 2 - 20};
-        widget.runAction(repeatForever(sequence(
-            delay(1), callWithNode([at](Node& self) { addBurst("shenglishanguang.plist", self, at, petZ); }))));
+        widget.runAction(repeatForever(sequence(delay(1), callWithNode([at](Node& self) {
+                                                    addBurst("shenglishanguang.plist", self, at, petZ);
+                                                }))));
     }
 }
 
@@ -436,10 +436,9 @@ void GameResultLayer::setCloseEnable() {
 
 void GameResultLayer::refreshPieceBar() {
     const auto rewards = UserData::getInstance()->getRewardItem();
-    const bool hasPiece = std::any_of(rewards.begin() + std::min<std::size_t>(1, rewards.size()), rewards.end(),
-                                      [](const PveRewardItem& item) {
-                                          return toInt(item.id) <= 1999 && PropConfig::getByTag(item.id);
-                                      });
+    const bool hasPiece = std::any_of(
+        rewards.begin() + std::min<std::size_t>(1, rewards.size()), rewards.end(),
+        [](const PveRewardItem& item) { return toInt(item.id) <= 1999 && PropConfig::getByTag(item.id); });
     if (hasPiece)
         Event::post(Event::refreshPieceProBar);
 }

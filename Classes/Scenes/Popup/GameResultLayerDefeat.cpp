@@ -160,8 +160,8 @@ void GameResultLayer::failTipAction() {
 
 void GameResultLayer::showFailBtn() {
     auto& layout = *getLayout();
-    for (ui::Widget* button : {layout.find("restartBtn"), layout.find("passBtn"),
-                               static_cast<ui::Widget*>(getCloseButton())}) {
+    for (ui::Widget* button :
+         {layout.find("restartBtn"), layout.find("passBtn"), static_cast<ui::Widget*>(getCloseButton())}) {
         if (!button)
             continue;
         button->setVisible(true);
@@ -264,7 +264,8 @@ std::string GameResultLayer::tipPicture(Tip tip) {
     case Tip::ShopPotions: {
         const auto onSale = potionsOnSale();
         for (const ItemId potion : potionsBestFirst)
-            if (std::ranges::any_of(onSale, [potion](const ShopConfig* offer) { return offer->itemId == potion; }))
+            if (std::ranges::any_of(onSale,
+                                    [potion](const ShopConfig* offer) { return offer->itemId == potion; }))
                 return itemPicture(potion);
         return itemPicture(ItemId::SmallPotion);
     }

@@ -9,9 +9,9 @@ TEST(VictoryRules, RewardsFollowTheBestStarsAndTheVipLevel) {
     struct Case {
         int reward, stars, vip, coins, exp;
     };
-    for (const auto& [reward, stars, vip, coins, exp] : {Case{200, 3, 2, 220, 208}, Case{200, 2, 0, 140, 140},
-                                                         Case{50, 1, 1, 27, 26}, Case{200, 0, 6, 0, 0},
-                                                         Case{200, 4, 0, 0, 0}}) {
+    for (const auto& [reward, stars, vip, coins, exp] :
+         {Case{200, 3, 2, 220, 208}, Case{200, 2, 0, 140, 140}, Case{50, 1, 1, 27, 26}, Case{200, 0, 6, 0, 0},
+          Case{200, 4, 0, 0, 0}}) {
         EXPECT_EQ(victoryCoins(reward, stars, vip), coins) << stars << " stars, VIP " << vip;
         EXPECT_EQ(victoryExp(reward, stars, vip), exp) << stars << " stars, VIP " << vip;
     }
@@ -20,7 +20,8 @@ TEST(VictoryRules, RewardsFollowTheBestStarsAndTheVipLevel) {
 }
 
 TEST(VictoryRules, TheBarCountsInTheLargestPowerOfTenThatFits) {
-    for (const auto& [exp, step] : {std::pair{1500, 1000}, {1000, 1000}, {999, 100}, {15, 10}, {7, 1}, {0, 0}})
+    for (const auto& [exp, step] :
+         {std::pair{1500, 1000}, {1000, 1000}, {999, 100}, {15, 10}, {7, 1}, {0, 0}})
         EXPECT_EQ(expBarStep(exp), step) << exp;
 }
 

@@ -3,13 +3,13 @@
 #include "Classes/OnAPage.h"
 #include "Classes/Scenes/WithoutAMap.h"
 #include "Core/Lang.h"
-#include "engine/ui/Label.h"
-#include "support/FaultLog.h"
 #include "Scenes/LoadingScene.h"
 #include "Widgets/Purchases.h"
 #include "config/PetConfig.h"
 #include "config/PropConfig.h"
 #include "config/PveConfig.h"
+#include "engine/ui/Label.h"
+#include "support/FaultLog.h"
 
 namespace tilewander {
 namespace {

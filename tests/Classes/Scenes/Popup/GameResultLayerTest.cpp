@@ -3,8 +3,7 @@
 #include "Classes/OnAPage.h"
 #include "Classes/Scenes/WithoutAMap.h"
 #include "Core/Lang.h"
-#include "engine/ui/Label.h"
-#include "support/FaultLog.h"
+#include "Rules/PetGrowth.h"
 #include "Rules/Victory.h"
 #include "Scenes/LoadingScene.h"
 #include "Widgets/Purchases.h"
@@ -12,6 +11,8 @@
 #include "config/PetConfig.h"
 #include "config/PropConfig.h"
 #include "config/PveConfig.h"
+#include "engine/ui/Label.h"
+#include "support/FaultLog.h"
 
 namespace tilewander {
 namespace {
@@ -44,23 +45,24 @@ TEST_F(TheResultPopup, PaysAWinByTheBestStarsOnceWithOneOfEachOfFiveItems) {
     profile.setCustomTag(3);
     profile.setVipLevel(0);
     profile.setCoin(0);
-    const std::vector<ItemId> found{ItemId::SmallPotion,    ItemId::MediumPotion,    ItemId::SmallSkillBook,
-                                    ItemId::Hammer,         ItemId::LargePotion,     ItemId::MediumSkillBook,
+    const std::vector<ItemId> found{ItemId::SmallPotion,    ItemId::MediumPotion, ItemId::SmallSkillBook,
+                                    ItemId::Hammer,         ItemId::LargePotion,  ItemId::MediumSkillBook,
                                     ItemId::LargeSkillBook, ItemId::SweepTicket};
     std::vector<PveRewardItem> loot{{ItemId::Coin, 50}};
     for (const ItemId item : found)
         loot.push_back({item, 3});
     profile.addRewardItem(loot);
     PetConfig& pet = *PetConfig::getByTag(firstPetId);
-    const int expBefore = pet.getPetExpDelta();
+    const auto need = [](int petLevel) { return ExpConfig::getByTag(petLevel)->upgradeExp; };
+    const auto grown = rules::gainExp({pet.getPetLevel(), pet.getPetExpDelta()},
+                                      rules::victoryExp(level.expReward, 3, 0), need, rules::maxPetLevel);
 
     open(true, 3);
     EXPECT_EQ(profile.getCustomTag(), 4) << "a win on the newest level opens the next";
     EXPECT_EQ(profile.getCoin(), level.moneyReward);
     for (std::size_t index = 0; index < found.size(); ++index)
         EXPECT_EQ(PropConfig::countOf(found[index]), index < 5 ? 1 : 0) << toInt(found[index]);
-    const int gain = rules::victoryExp(level.expReward, 3, 0);
-    EXPECT_EQ(pet.getPetLevel() > 1 || pet.getPetExpDelta() == expBefore + gain, true);
+    EXPECT_EQ((rules::PetProgress{pet.getPetLevel(), pet.getPetExpDelta()}), grown);
     EXPECT_TRUE(level.getFirstWin());
 
     Event::post(Event::closeGameResultLayer);
