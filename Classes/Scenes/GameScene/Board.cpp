@@ -128,7 +128,6 @@ void GameScene::initCandy() {
     cellWidth_ = grid_.size() > 0 ? std::min(boardSide / static_cast<float>(grid_.rows),
                                              boardSide / static_cast<float>(grid_.cols))
                                   : 0;
-    giftIndex_ = 0;
     addBoardLayers();
 
     for (int cell = 0; cell < grid_.size(); ++cell) {
