@@ -108,5 +108,23 @@ TEST_F(AnOutcome, WinReachesItsResultWithTheStarsOfTheLifeLeft) {
     EXPECT_EQ(PveConfig::getByTag(level)->getStar(), stars);
 }
 
+using TheStaging = AnOutcome;
+
+TEST_F(TheStaging, PutsThePageBackWhereItWasHoweverTheCloseUpsCame) {
+    const Point home = fight->getPosition();
+    // Two bolts zoom in, and the skill ends while the second is on its way; then a zoom is called off.
+    fight->dimPets();
+    fight->closeUp(0);
+    game.run(0.3f);
+    fight->closeUp(0.4f);
+    fight->liftCloseUp();
+    fight->closeUp(0.5f);
+    fight->liftCloseUp(0.1f);
+    game.run(2);
+    EXPECT_EQ(fight->getScale(), 1);
+    EXPECT_EQ(fight->getPosition(), home);
+    EXPECT_FALSE(fight->getChildByTag(BattleNodeTag::petMask));
+}
+
 } // namespace
 } // namespace tilewander
