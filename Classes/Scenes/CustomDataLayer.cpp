@@ -46,6 +46,7 @@ CustomDataLayer::CustomDataLayer() {
         creditTickets(*this);
         refreshWipeNum();
     });
+    // The purchase overlay holds the carousel still while the host is asked: the pet shown is the one bought.
     whenPaid(*this, Event::unlockPetPaySuccess, [this] { payUnlockPetSuccess(shownPet_); });
 }
 
