@@ -41,6 +41,7 @@ constexpr float closeUpScale = 1.5f;
 constexpr Point closeUpShift{-100, -200};
 constexpr float closeUpDuration = 0.2f;
 constexpr int closeUpActionTag = 0x5C0A;
+constexpr int unmaskActionTag = 0x5C0B;
 
 /// Where the fight's layers lie: from the top of the board to the top of the screen.
 struct FightArea {
@@ -210,6 +211,8 @@ void GameScene::switchCurrHeadIcon(Side side) {
 }
 
 void GameScene::dimPets() {
+    // A skill that follows at once keeps the shade that the previous one was about to lift.
+    stopActionByTag(unmaskActionTag);
     if (!getChildByTag(BattleNodeTag::petMask))
         addChild(MaskPetLayer::create(), petMaskZ, BattleNodeTag::petMask);
     if (spotlight_ == Spotlight::Off)
@@ -230,8 +233,13 @@ void GameScene::liftCloseUp(float wait, float duration) {
     spotlight_ = Spotlight::Off;
     // Whatever the zoom was doing, the page goes back to where it was built.
     stopActionByTag(closeUpActionTag);
-    runAction(sequence(delay(wait), call([this] { removeChildByTag(BattleNodeTag::petMask); }),
-                       together(scaleTo(duration, 1), moveTo(duration, scenePos_))),
+    stopActionByTag(unmaskActionTag);
+    const auto unmask = [this] { removeChildByTag(BattleNodeTag::petMask); };
+    if (wait > 0)
+        runAction(sequence(delay(wait), call(unmask)), unmaskActionTag);
+    else
+        unmask();
+    runAction(sequence(delay(wait), together(scaleTo(duration, 1), moveTo(duration, scenePos_))),
               closeUpActionTag);
 }
 
