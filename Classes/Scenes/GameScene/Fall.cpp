@@ -122,11 +122,21 @@ Candy* GameScene::spawnPiece(int spawnCell, int target, int depth) {
     if (!piece)
         return nullptr;
     piece->setNewHere(true);
-    piece->setPosition(getCandyOrigPos(spawnCell) +
-                       Point{0, cellWidth_ / 2 + static_cast<float>(depth) * cellWidth_});
+    const Point spawnAt = getCandyOrigPos(spawnCell);
+    const Point start = spawnAt + Point{0, cellWidth_ / 2 + static_cast<float>(depth) * cellWidth_};
+    piece->setPosition(start);
     candyBatch_->addChild(piece, pieceZ, target);
     maybeMakeLoot(*piece);
     drop(*piece, target, spawnFallTime);
+
+    // Nothing masks what lies above the spawn cell, so a new piece fades in as it crosses its upper edge.
+    const float speed = (start.y - getCandyOrigPos(target).y) / spawnFallTime;
+    if (speed > 0) {
+        const float edge = spawnAt.y + cellWidth_ / 2;
+        const float wait = std::max(start.y - (edge + cellWidth_ / 2), 0.0f) / speed;
+        piece->setOpacity(0);
+        piece->runAction(sequence(delay(wait), fadeIn(cellWidth_ / speed)));
+    }
     return piece;
 }
 
