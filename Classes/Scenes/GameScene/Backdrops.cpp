@@ -154,7 +154,8 @@ constexpr Drifter jellyfish{"shuimu", 0.1f, 0.8f};
 
 bool onScreen(const Node& drifter) {
     const View seen = view();
-    const float width = drifter.getChildByTag(figureTag)->getContentSize().width * drifter.getScale();
+    const Node* figure = drifter.getChildByTag(figureTag);
+    const float width = figure ? figure->getContentSize().width * drifter.getScale() : 0;
     const Point at = drifter.getPosition();
     return at.y <= seen.top && at.x >= -width && at.x <= seen.width + 2 * width;
 }
