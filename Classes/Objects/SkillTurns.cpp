@@ -7,6 +7,8 @@
 namespace tilewander {
 namespace {
 
+constexpr float counterLift = 0.6f;
+
 bool startsAttack(SkillId passive) {
     using enum SkillId;
     switch (passive) {
@@ -146,6 +148,9 @@ void Skill::attackTotalNum(int amount, bool isNormal) {
         return;
     }
     if (isCounter(reaction)) {
+        // The counter takes the round over, and the camera steps back to watch it.
+        if (isHero())
+            scene_->liftCloseUp(counterLift);
         target.perform("beiji");
         target.passive_attack(reaction);
         return;
