@@ -77,6 +77,17 @@ std::vector<int> virusTargets(const Board& board, int virus) {
     return targets;
 }
 
+std::optional<Spread> pickSpread(const Board& board, std::vector<int> viruses, const Roll& roll) {
+    while (!viruses.empty()) {
+        const auto from = viruses.begin() + roll(static_cast<int>(viruses.size()));
+        const auto targets = virusTargets(board, *from);
+        if (!targets.empty())
+            return Spread{*from, targets[static_cast<std::size_t>(roll(static_cast<int>(targets.size())))]};
+        viruses.erase(from);
+    }
+    return std::nullopt;
+}
+
 int entranceStyleFor(const Grid& grid, int drawn) {
     return grid.rows == spiralSide && grid.cols == spiralSide ? drawn : firstEntranceStyle;
 }

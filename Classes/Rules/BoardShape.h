@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Rules/Board.h"
+#include "Rules/Moves.h"
 
 #include <vector>
 
@@ -32,6 +33,15 @@ bool obstacleBetween(const Board& board, int a, int b);
 /// The cells that a virus may spread to: its neighbours, up, down, left and right, with a piece that is not
 /// itself a virus or a stone, and neither iced nor webbed.
 std::vector<int> virusTargets(const Board& board, int virus);
+
+struct Spread {
+    int from = noCell;
+    int to = noCell;
+};
+
+/// Where one of the viruses spreads: a virus drawn at random, and one of its targets. A virus with none is
+/// passed over and another drawn. Nothing when no virus can spread.
+std::optional<Spread> pickSpread(const Board& board, std::vector<int> viruses, const Roll& roll);
 
 /// The colour that a changing piece takes next, from a draw of 0 to 5: never the one it has.
 constexpr CandyType changedColour(CandyType old, int draw) {

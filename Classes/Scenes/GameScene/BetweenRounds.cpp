@@ -48,17 +48,8 @@ void GameScene::virusRule() {
 }
 
 void GameScene::virusSpread(std::vector<int> virusCells) {
-    const rules::Board board = snapshot();
-    while (!virusCells.empty()) {
-        const auto from = virusCells.begin() + chance::roll(static_cast<int>(virusCells.size()));
-        const auto targets = rules::virusTargets(board, *from);
-        if (targets.empty()) {
-            virusCells.erase(from);
-            continue;
-        }
-        infect(*from, targets[static_cast<std::size_t>(chance::roll(static_cast<int>(targets.size())))]);
-        return;
-    }
+    if (const auto spread = rules::pickSpread(snapshot(), std::move(virusCells), chance::roll))
+        infect(spread->from, spread->to);
 }
 
 void GameScene::infect(int from, int to) {

@@ -89,6 +89,20 @@ TEST(BoardShape, AVirusSpreadsOnlyToFreePieces) {
         EXPECT_EQ(virusTargets(board, virus), targets) << "virus " << virus;
 }
 
+TEST(BoardShape, AVirusWithNowhereToGoIsPassedOverForAnother) {
+    const Board board = boardOf({"SVS", "WSI", "Vo."});
+    // Whatever is drawn, only the lower virus can spread, and only to its right.
+    for (const int draw : {0, 1}) {
+        const auto spread =
+            pickSpread(board, {1, 6}, [draw](int count) { return std::min(draw, count - 1); });
+        ASSERT_TRUE(spread);
+        EXPECT_EQ(spread->from, 6);
+        EXPECT_EQ(spread->to, 7);
+    }
+    EXPECT_FALSE(pickSpread(board, {1}, [](int) { return 0; }));
+    EXPECT_FALSE(pickSpread(board, {}, [](int) { return 0; }));
+}
+
 TEST(BoardShape, TheSpiralWindsClockwiseFromTheMiddleInWideningWaves) {
     const Grid grid{7, 7};
     const auto order = spiralOrder(grid);
