@@ -153,6 +153,8 @@ void GameScene::enter(Pet& pet, Entrance entrance) {
 }
 
 void GameScene::initPetPrologue() {
+    if (!currentHero_ || !currentMonster_)
+        return;
     const PetType topic =
         rules::prologueTopic(currentHero_->getType(), currentMonster_->getType(), coinToss() > 0.5f);
     prologue_ = PrologueConfig::getPrologueByTag(topic);

@@ -96,10 +96,12 @@ void GameScene::initPet() {
     addPauseButton();
     for (const Side side : {Side::Hero, Side::Monster}) {
         Team& team = teamOf(side);
+        if (team.pets.empty())
+            continue;
         team.lifeBar = make<LifeBar>();
         fightLayer_->addChild(team.lifeBar, lifeBarZ,
                               side == Side::Hero ? heroLifeBarTag : monsterLifeBarTag);
-        team.lifeBar->follow(fighter(side));
+        team.lifeBar->follow(*team.pets.front());
     }
     addAwardPanel();
     addHeadIcons(Side::Hero);
