@@ -45,6 +45,9 @@ std::optional<rules::Move> findNoteCandy(const rules::Board& board, const std::v
 void GameScene::noteCandy() {
     hintCandies_.clear();
     unschedule(&GameScene::noteCandyAction);
+    // A board that its map failed to give has nothing to search or to shuffle; that is no defeat.
+    if (boardCells_.empty())
+        return;
     const rules::Board board = snapshot();
     const int count = static_cast<int>(boardCells_.size());
     // The search starts at a random cell, so that the same corner is not always shown.
