@@ -1,0 +1,39 @@
+#include "Classes/Scenes/GameScene/SmallBoard.h"
+#include "Rules/Fight.h"
+
+#include <gmock/gmock.h>
+
+namespace tilewander {
+namespace {
+
+using Matching = SmallBoard;
+
+TEST_F(Matching, AMatchLeavesItsSpecialWhereTheMovedPieceLands) {
+    const struct {
+        const char* name;
+        std::vector<int> pieces;
+        int from, to;
+        std::vector<int> cleared;
+        CandyFlag earned;
+    } matches[] = {
+        // The blue piece above completes four blue pieces across the bottom row.
+        {"four across", {2, 3, 4, 5, 6, 3, 6, 1, 4, 5, 1, 1, 2, 1, 0}, 7, 12, {10, 11, 13}, CandyFlag::ColumnClear},
+        // The blue piece on the right completes three across and three down, which meet where it lands.
+        {"an L", {2, 3, 1, 5, 6, 3, 6, 1, 4, 5, 1, 1, 2, 1, 0}, 13, 12, {2, 7, 10, 11}, CandyFlag::Bomb},
+    };
+    for (const auto& [name, pieces, from, to, cleared, earned] : matches) {
+        SCOPED_TRACE(name);
+        GameScene& board = build({pieces[first]}, {pieces[second]}, pieces);
+        game.swipe(at(from), at(to));
+        game.waitUntil([&] { return board.isRoundRunning(); }, 30);
+        EXPECT_THAT(gone(), ::testing::UnorderedElementsAreArray(cleared));
+        EXPECT_EQ(board.candyAt(to), before.at(from).get());
+        EXPECT_EQ(before.at(from)->getFlag(), earned);
+        // The new special hands its power over at once, and each piece of its match when it goes.
+        const int energy = (static_cast<int>(cleared.size()) + 1) * rules::pieceEnergy(0);
+        EXPECT_EQ(board.getHeroHit(), rules::heroHit(board.damageBase(Side::Hero), energy));
+    }
+}
+
+} // namespace
+} // namespace tilewander
