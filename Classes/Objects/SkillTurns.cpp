@@ -114,8 +114,11 @@ bool Skill::reviveFoe() {
 }
 
 void Skill::attackTotalNum(int amount, bool isNormal) {
-    const SkillId shapedBy = spendModifier();
     Pet& target = foe();
+    // A hit that arrives after the death has nothing left to do: the death carries the round.
+    if (target.isDead())
+        return;
+    const SkillId shapedBy = spendModifier();
     const Side side = target.getSide();
     if (scene_->compareBloodNum(side, amount, isNormal, shapedBy) <= 0) {
         if (reviveFoe())
