@@ -134,7 +134,8 @@ Node* ComboLabel::digits(std::string_view text, std::string_view pattern, float 
         if (!comboShowing)
             digit->setOpacity(0);
         const Size size = digit->getContentSize();
-        addPlaced(*node, digit, {.at = {x + size.width / 2, size.height / 2}, .tag = static_cast<int>(place)});
+        addPlaced(*node, digit,
+                  {.at = {x + size.width / 2, size.height / 2}, .tag = static_cast<int>(place)});
         x += size.width;
     }
     node->setContentSize({x, height});

@@ -76,22 +76,19 @@ std::optional<Verdict> judgeMatch(const Board& board, int cell) {
 }
 
 std::string_view clearSound(int comboCount) {
-    static constexpr std::array<std::string_view, 8> sounds{
-        "CLEAR_ONE", "CLEAR_TWO", "CLEAR_THREE", "CLEAR_FOUR", "CLEAR_FIVE", "CLEAR_SIX", "CLEAR_SEVEN", "CLEAR_EIGHT"};
+    static constexpr std::array<std::string_view, 8> sounds{"CLEAR_ONE",   "CLEAR_TWO",  "CLEAR_THREE",
+                                                            "CLEAR_FOUR",  "CLEAR_FIVE", "CLEAR_SIX",
+                                                            "CLEAR_SEVEN", "CLEAR_EIGHT"};
     return sounds[static_cast<std::size_t>(std::clamp(comboCount, 0, static_cast<int>(sounds.size()) - 1))];
 }
 
 AngerType angerKindOf(CandyFlag special) {
     switch (special) {
     case CandyFlag::RowClear:
-    case CandyFlag::ColumnClear:
-        return AngerType::Line;
-    case CandyFlag::Bomb:
-        return AngerType::Bomb;
-    case CandyFlag::ColourBomb:
-        return AngerType::ColourBomb;
-    case CandyFlag::Plain:
-        break;
+    case CandyFlag::ColumnClear: return AngerType::Line;
+    case CandyFlag::Bomb: return AngerType::Bomb;
+    case CandyFlag::ColourBomb: return AngerType::ColourBomb;
+    case CandyFlag::Plain: break;
     }
     return AngerType::None;
 }

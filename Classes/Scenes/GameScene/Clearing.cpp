@@ -28,7 +28,8 @@ constexpr float eggSpeed = 1.5f;
 } // namespace
 
 bool GameScene::isOnBoard(const Candy& piece) const {
-    return !piece.isSpent() && candyBatch_ && piece.getParent() == candyBatch_ && candyAt(piece.getTag()) == &piece;
+    return !piece.isSpent() && candyBatch_ && piece.getParent() == candyBatch_ &&
+           candyAt(piece.getTag()) == &piece;
 }
 
 void GameScene::removeCandy(Candy* piece) {
@@ -83,19 +84,20 @@ void GameScene::burst(Candy& piece) {
     const CandyType type = piece.getType();
     if (chargesHero(AngerType{toInt(type)}))
         sendAngerCopy(piece);
-    piece.runAction(sequence(delay(clearDelay), callWithNode([this](Node& node) {
-                                 clearCandy(static_cast<Candy*>(&node));
-                             })));
+    piece.runAction(sequence(delay(clearDelay),
+                             callWithNode([this](Node& node) { clearCandy(static_cast<Candy*>(&node)); })));
     if (piece.getDestroyByProp())
         touchEnabled_ = false;
     piece.setVisible(false);
     addPower(cell);
 
     if (isColour(type)) {
-        Sprite* ground = addPicture(*gridLayer_, fmt::format("baozhadi{:02}.png", toInt(type)),
-                                    {.at = gridLayer_->convertToNodeSpace(piece.getWorldPosition()), .z = burstZ});
+        Sprite* ground =
+            addPicture(*gridLayer_, fmt::format("baozhadi{:02}.png", toInt(type)),
+                       {.at = gridLayer_->convertToNodeSpace(piece.getWorldPosition()), .z = burstZ});
         ground->setScale(burstStartScale);
-        ground->runAction(sequence(together(scaleTo(burstTime, burstEndScale), fadeOut(burstTime)), removeSelf()));
+        ground->runAction(
+            sequence(together(scaleTo(burstTime, burstEndScale), fadeOut(burstTime)), removeSelf()));
         addParticles(fmt::format("baozha{:02}.plist", toInt(type)), at);
     } else if (type == CandyType::Stone) {
         addBoardParticles(*this, "shitousuilie.plist", at).setBlendAdditive(false);
@@ -149,7 +151,8 @@ void GameScene::clearCandy(Candy* object) {
         collectLoot(*object);
     }
     if (object->getIce() && obstacleLayer_) {
-        addBoardParticles(*this, "bingkuaisuilie.plist", obstacleLayer_->convertToWorldSpace(object->getPosition()))
+        addBoardParticles(*this, "bingkuaisuilie.plist",
+                          obstacleLayer_->convertToWorldSpace(object->getPosition()))
             .setBlendAdditive(false);
     }
     object->removeFromParent();

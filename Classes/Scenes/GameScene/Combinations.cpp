@@ -105,9 +105,9 @@ void GameScene::combineColourBomb(Candy& bomb, Candy& other) {
         goOff.emplace_back(piece);
         if (isLineOrBomb(piece->getFlag()))
             continue;
-        const CandyFlag turn = kind == CandyFlag::Bomb        ? CandyFlag::Bomb
-                               : chance::roll(2) == 0 ? CandyFlag::RowClear
-                                                      : CandyFlag::ColumnClear;
+        const CandyFlag turn = kind == CandyFlag::Bomb ? CandyFlag::Bomb
+                               : chance::roll(2) == 0  ? CandyFlag::RowClear
+                                                       : CandyFlag::ColumnClear;
         boardEffect(wait, [this, piece = Ref<Candy>(piece), turn] {
             if (!isOnBoard(*piece))
                 return;

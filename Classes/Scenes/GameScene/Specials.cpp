@@ -41,15 +41,17 @@ float degreesFrom(Point offset) {
 
 void GameScene::delHorizontalCandy(Candy& line) {
     const int row = grid_.rowOf(line.getTag());
-    const float middle = (cellWorldPosition(grid_.cellAt(row, 0)).x +
-                          cellWorldPosition(grid_.cellAt(row, grid_.cols - 1)).x) / 2;
+    const float middle =
+        (cellWorldPosition(grid_.cellAt(row, 0)).x + cellWorldPosition(grid_.cellAt(row, grid_.cols - 1)).x) /
+        2;
     fireLine(line, rules::right, {middle, cellWorldPosition(line.getTag()).y});
 }
 
 void GameScene::delVerticalCandy(Candy& line) {
     const int col = grid_.colOf(line.getTag());
-    const float middle = (cellWorldPosition(grid_.cellAt(0, col)).y +
-                          cellWorldPosition(grid_.cellAt(grid_.rows - 1, col)).y) / 2;
+    const float middle =
+        (cellWorldPosition(grid_.cellAt(0, col)).y + cellWorldPosition(grid_.cellAt(grid_.rows - 1, col)).y) /
+        2;
     fireLine(line, rules::down, {cellWorldPosition(line.getTag()).x, middle});
 }
 
@@ -65,7 +67,8 @@ void GameScene::fireLine(Candy& line, rules::Step along, Point flashAt) {
 
     const int cell = line.getTag();
     const CandyType colour = line.getType();
-    const int first = along == rules::right ? grid_.cellAt(grid_.rowOf(cell), 0) : grid_.cellAt(0, grid_.colOf(cell));
+    const int first =
+        along == rules::right ? grid_.cellAt(grid_.rowOf(cell), 0) : grid_.cellAt(0, grid_.colOf(cell));
     spendSpecial(line);
 
     Candies victims;
@@ -133,8 +136,8 @@ float GameScene::delColorCandy(Candy& bomb, const BeamTiming& timing) {
     Candies victims;
     for (const int cell : boardCells_) {
         Candy* piece = candyAt(cell);
-        if (piece && isOnBoard(*piece) && piece->getType() == colour && piece->getFlag() != CandyFlag::ColourBomb &&
-            !piece->getIsLoot())
+        if (piece && isOnBoard(*piece) && piece->getType() == colour &&
+            piece->getFlag() != CandyFlag::ColourBomb && !piece->getIsLoot())
             victims.emplace_back(piece);
     }
     float start = timing.start;
@@ -179,7 +182,8 @@ void GameScene::addBeam(Point from, Point to, float start, const BeamTiming& tim
         playSound("COLOR_DESTROY");
 
         const float lasts = timing.beam + timing.hold;
-        for (const std::string_view file : {"sexiaochufa1.plist", "sexiaochufa2.plist", "sexiaogensui.plist"}) {
+        for (const std::string_view file :
+             {"sexiaochufa1.plist", "sexiaochufa2.plist", "sexiaogensui.plist"}) {
             ParticleSystem& sparks = addBoardParticles(*this, file, from);
             sparks.setBlendAdditive(true);
             sparks.runAction(sequence(delay(lasts), removeSelf()));
@@ -198,7 +202,8 @@ void GameScene::spendSpecial(Candy& special) {
 
 void GameScene::lendColour(Candy& victim, CandyType colour) {
     // One that a combination has already given a colour keeps it.
-    if (victim.getFlag() == CandyFlag::ColourBomb && (victim.getType() == CandyType::ColourBomb || !victim.getRemove()))
+    if (victim.getFlag() == CandyFlag::ColourBomb &&
+        (victim.getType() == CandyType::ColourBomb || !victim.getRemove()))
         victim.setType(colour);
 }
 

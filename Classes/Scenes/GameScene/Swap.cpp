@@ -53,7 +53,8 @@ void GameScene::showSelectedCandyTips(int cell) {
     const bool special = isLineOrBomb(piece->getFlag()) || isLineOrBomb(piece->getProFlag());
     const std::string picture = fmt::format("{}{}.png", special ? "selSpCandy" : "selCandy", toInt(type));
     const Point at = gridLayer_->convertToNodeSpace(piece->getWorldPosition());
-    selectionTip_ = addPicture(*gridLayer_, picture, {.at = at, .z = selectionZ, .tag = BattleNodeTag::selectionTip + cell});
+    selectionTip_ = addPicture(*gridLayer_, picture,
+                               {.at = at, .z = selectionZ, .tag = BattleNodeTag::selectionTip + cell});
 }
 
 void GameScene::removeSelectedCandyTips() {
@@ -144,7 +145,8 @@ bool GameScene::refuseExchange(Candy& selected, Candy& piece) {
 
 void GameScene::bump(Candy& piece, Point offset, rules::Step way) {
     piece.setMove(true);
-    piece.travel(sequence(moveBy(bumpTime, offset), moveBy(bumpTime, -offset), call([this, held = Ref<Candy>(&piece), way] {
+    piece.travel(sequence(moveBy(bumpTime, offset), moveBy(bumpTime, -offset),
+                          call([this, held = Ref<Candy>(&piece), way] {
                               held->setMove(false);
                               shake(*held, way);
                           })));
@@ -154,7 +156,8 @@ void GameScene::shake(Candy& piece, rules::Step way) {
     playSound("ERROR");
     // Along the line between the two pieces: side to side, or up and down for two of one column.
     const Point reach = offsetOf(way, shakeReach * Global::toIns()->getimageScale());
-    piece.travel(sequence(moveBy(shakeStepTime, reach), moveBy(shakeStepTime, reach * -2), moveBy(shakeStepTime, reach)));
+    piece.travel(sequence(moveBy(shakeStepTime, reach), moveBy(shakeStepTime, reach * -2),
+                          moveBy(shakeStepTime, reach)));
 }
 
 void GameScene::swapCandyTag(Candy& selected, Candy& piece) {

@@ -1,5 +1,5 @@
-#include "Core/Global.h"
 #include "Objects/ComboLabel.h"
+#include "Core/Global.h"
 #include "engine/scene/Sprite.h"
 #include "playtest/Driver.h"
 
@@ -40,7 +40,8 @@ protected:
 
 TEST_F(AComboLabel, ShowsTheChainFromTwoAndThePowerOfEachLink) {
     ComboLabel& combo = make("36");
-    EXPECT_EQ(combo.getChildByTag(chainDigits)->getChildByTag(0)->getOpacity(), 0) << "hidden until the first link";
+    EXPECT_EQ(combo.getChildByTag(chainDigits)->getChildByTag(0)->getOpacity(), 0)
+        << "hidden until the first link";
 
     combo.combo(1, 36);
     game.run(0.5f);

@@ -1,5 +1,5 @@
-#include "Rules/Fight.h"
 #include "Rules/Match.h"
+#include "Rules/Fight.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -27,23 +27,14 @@ Board parse(std::initializer_list<std::string_view> rows) {
                 continue;
             Piece& piece = cell.piece.emplace();
             switch (word[0]) {
-            case 'C':
-                piece = {CandyType::ColourBomb, CandyFlag::ColourBomb};
-                break;
-            case 'V':
-                piece.type = CandyType::Virus;
-                break;
-            case 'S':
-                piece.type = CandyType::Stone;
-                break;
-            case 'J':
-                piece.type = CandyType::FirstJewel;
-                break;
-            default:
-                piece.type = CandyType{word[0] - '0'};
+            case 'C': piece = {CandyType::ColourBomb, CandyFlag::ColourBomb}; break;
+            case 'V': piece.type = CandyType::Virus; break;
+            case 'S': piece.type = CandyType::Stone; break;
+            case 'J': piece.type = CandyType::FirstJewel; break;
+            default: piece.type = CandyType{word[0] - '0'};
             }
             for (const char mark : word.substr(1)) {
-                piece.flag = mark == 'r' ? CandyFlag::RowClear
+                piece.flag = mark == 'r'   ? CandyFlag::RowClear
                              : mark == 'c' ? CandyFlag::ColumnClear
                              : mark == 'b' ? CandyFlag::Bomb
                                            : piece.flag;
@@ -67,6 +58,7 @@ struct Shape {
 
 TEST(MatchRules, TheShapeOfTheRunsDecidesTheSpecialAndWhatGoesWithIt) {
     using enum CandyFlag;
+    // clang-format off
     const Shape shapes[] = {
         {"three across", {"1 1 1 2"}, 0, Plain, {1, 2}},
         {"three across, from the middle", {"2 1 1 1"}, 2, Plain, {3, 1}},
@@ -103,6 +95,7 @@ TEST(MatchRules, TheShapeOfTheRunsDecidesTheSpecialAndWhatGoesWithIt) {
         {"jewels of one kind match", {"J J J"}, 0, Plain, {1, 2}},
         {"specials match with their colour", {"1b 1 1r"}, 0, Plain, {1, 2}},
     };
+    // clang-format on
     for (const auto& [name, rows, cell, earns, others] : shapes) {
         const auto verdict = judgeMatch(parse(rows), cell);
         ASSERT_EQ(verdict.has_value(), earns.has_value()) << name;
@@ -130,8 +123,9 @@ TEST(MatchRules, LaterCascadesScoreMoreAndClimbTheScale) {
         int combo;
         int power;
         std::string_view sound;
-    } cascades[] = {{0, 10, "CLEAR_ONE"},  {1, 12, "CLEAR_TWO"},   {2, 14, "CLEAR_THREE"}, {3, 16, "CLEAR_FOUR"},
-                    {4, 16, "CLEAR_FIVE"}, {6, 16, "CLEAR_SEVEN"}, {7, 16, "CLEAR_EIGHT"}, {12, 16, "CLEAR_EIGHT"}};
+    } cascades[] = {{0, 10, "CLEAR_ONE"},   {1, 12, "CLEAR_TWO"},   {2, 14, "CLEAR_THREE"},
+                    {3, 16, "CLEAR_FOUR"},  {4, 16, "CLEAR_FIVE"},  {6, 16, "CLEAR_SEVEN"},
+                    {7, 16, "CLEAR_EIGHT"}, {12, 16, "CLEAR_EIGHT"}};
     for (const auto& [combo, power, sound] : cascades) {
         EXPECT_EQ(pieceEnergy(scoreIndex(combo)), power) << combo;
         EXPECT_EQ(clearSound(combo), sound) << combo;
@@ -144,11 +138,11 @@ TEST(MatchRules, EachPairOfPiecesHasItsCombination) {
         std::string_view a, b;
         Combination combination;
     } pairs[] = {
-        {"1r", "2r", TwoLines},    {"1r", "2c", TwoLines},      {"1c", "1c", TwoLines},
-        {"C", "1", ColourBomb},    {"1", "C", ColourBomb},      {"C", "2r", ColourBomb},
-        {"3c", "C", ColourBomb},   {"C", "4b", ColourBomb},     {"C", "J", None},
-        {"1r", "2b", LineAndBomb}, {"2b", "1c", LineAndBomb},   {"C", "C", TwoColourBombs},
-        {"1b", "2b", TwoBombs},    {"1", "2", None},            {"1r", "2", None},
+        {"1r", "2r", TwoLines},    {"1r", "2c", TwoLines},    {"1c", "1c", TwoLines},
+        {"C", "1", ColourBomb},    {"1", "C", ColourBomb},    {"C", "2r", ColourBomb},
+        {"3c", "C", ColourBomb},   {"C", "4b", ColourBomb},   {"C", "J", None},
+        {"1r", "2b", LineAndBomb}, {"2b", "1c", LineAndBomb}, {"C", "C", TwoColourBombs},
+        {"1b", "2b", TwoBombs},    {"1", "2", None},          {"1r", "2", None},
         {"1b", "1", None},
     };
     for (const auto& [a, b, combination] : pairs) {

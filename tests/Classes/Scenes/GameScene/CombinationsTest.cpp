@@ -1,5 +1,5 @@
-#include "Rules/Fight.h"
 #include "Classes/Scenes/GameScene/SmallBoard.h"
+#include "Rules/Fight.h"
 
 #include <gmock/gmock.h>
 
@@ -26,11 +26,15 @@ TEST_F(ExchangingSpecials, EachPairClearsItsShapeAndEveryPieceCountsOnce) {
         const char* name;
         Cell a, b;
         std::vector<int> cleared; ///< Empty for all.
-        bool exactly = true;      ///< Else at least these: the lines that a colour bomb makes point at random.
+        bool exactly = true; ///< Else at least these: the lines that a colour bomb makes point at random.
     } pairs[] = {
         {"two lines clear a row and a column", rowClear, columnClear, {2, 5, 6, 7, 8, 9, 12}},
         {"a colour bomb and a plain piece clear that colour", colourBomb, plain1, {0, 6, 7, 8}},
-        {"a colour bomb and a line set off that colour as lines", colourBomb, rowClear, {0, 5, 6, 7, 8, 9}, false},
+        {"a colour bomb and a line set off that colour as lines",
+         colourBomb,
+         rowClear,
+         {0, 5, 6, 7, 8, 9},
+         false},
         {"a colour bomb and a bomb set off that colour as bombs", colourBomb, bomb1, {0, 6, 7, 8}, false},
         {"a line and a bomb clear three rows and three columns", rowClear, bomb2, {}},
         {"two colour bombs clear the board", colourBomb, colourBomb, {}},

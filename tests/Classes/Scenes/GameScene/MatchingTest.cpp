@@ -17,7 +17,12 @@ TEST_F(Matching, AMatchLeavesItsSpecialWhereTheMovedPieceLands) {
         CandyFlag earned;
     } matches[] = {
         // The blue piece above completes four blue pieces across the bottom row.
-        {"four across", {2, 3, 4, 5, 6, 3, 6, 1, 4, 5, 1, 1, 2, 1, 0}, 7, 12, {10, 11, 13}, CandyFlag::ColumnClear},
+        {"four across",
+         {2, 3, 4, 5, 6, 3, 6, 1, 4, 5, 1, 1, 2, 1, 0},
+         7,
+         12,
+         {10, 11, 13},
+         CandyFlag::ColumnClear},
         // The blue piece on the right completes three across and three down, which meet where it lands.
         {"an L", {2, 3, 1, 5, 6, 3, 6, 1, 4, 5, 1, 1, 2, 1, 0}, 13, 12, {2, 7, 10, 11}, CandyFlag::Bomb},
     };

@@ -54,13 +54,15 @@ protected:
     }
 
     /// A new board, with `a` and `b` in the cells `first` and `second`, and `pieces` in the others.
-    GameScene& build(Cell a, Cell b, std::vector<int> pieces = {1, 2, 3, 4, 5, 6, 0, 0, 1, 2, 3, 4, 5, 6, 0}) {
+    GameScene& build(Cell a, Cell b,
+                     std::vector<int> pieces = {1, 2, 3, 4, 5, 6, 0, 0, 1, 2, 3, 4, 5, 6, 0}) {
         const auto* record = PveConfig::getByTag(1);
         GAME_DATAS level{.levelId = 1,
                          .background = record->map,
                          .vHeroIndex = {firstPetId},
                          .vMonsterIndex = record->monsters};
-        level.mapData = {.stepNumber = 0, .mapRow = rows, .mapCol = cols, .gridWidth = cols, .gridHeight = rows};
+        level.mapData = {
+            .stepNumber = 0, .mapRow = rows, .mapCol = cols, .gridWidth = cols, .gridHeight = rows};
         level.mapData.layer1 = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
         level.mapData.layer2.assign(rows * cols, 0);
         pieces[first] = a.piece;

@@ -9,7 +9,9 @@ class Swapping : public SmallBoard {
 protected:
     /// With a move elsewhere, in the top row, so that the board is not dealt anew. An orange piece in the
     /// first cell would match in the second, between the orange pieces above and below it.
-    GameScene& buildWithAMove(Cell a, Cell b) { return build(a, b, {5, 5, 3, 5, 4, 6, 0, 0, 1, 2, 3, 4, 3, 6, 0}); }
+    GameScene& buildWithAMove(Cell a, Cell b) {
+        return build(a, b, {5, 5, 3, 5, 4, 6, 0, 0, 1, 2, 3, 4, 3, 6, 0});
+    }
 };
 
 TEST_F(Swapping, NothingIsExchangedThroughAnObstacle) {
