@@ -28,6 +28,8 @@ TEST(FightRules, PassiveChanceFallsAsTheOpponentOutgrowsTheSkill) {
     EXPECT_FLOAT_EQ(passiveChance({Hero, 1, 9}, 30, 4), 2500);
     EXPECT_FLOAT_EQ(passiveChance({Monster, 10}, 30, 2), 3000);
     EXPECT_FLOAT_EQ(passiveChance({Monster, 1}, 80, 2), 0.01f);
+    // The monsters after the first keep their best chance whatever the levels, and have no floor.
+    EXPECT_FLOAT_EQ(laterMonsterPassiveChance(4), 2500);
     EXPECT_FALSE(chanceFires(0.01f, 0));
     EXPECT_TRUE(chanceFires(2500, 2499));
     EXPECT_FALSE(chanceFires(2500, 2500));
