@@ -29,7 +29,7 @@ int victoryExp(int expReward, int stars, int vipLevel) {
     return scaledReward(expReward, stars, vipLevel, 0.02);
 }
 
-int expBarStep(int exp) {
+int addSpeed(int exp) {
     for (const int step : {1000, 100, 10, 1})
         if (exp >= step)
             return step;

@@ -13,9 +13,9 @@ int victoryCoins(int moneyReward, int stars, int vipLevel);
 /// The experience of a win for each pet of the team, which VIP levels raise by 2 % each.
 int victoryExp(int expReward, int stars, int vipLevel);
 
-/// How far an experience bar moves in one tick while it counts `exp` up: the largest power of ten, up to a
-/// thousand, that fits.
-int expBarStep(int exp);
+/// The speed of an experience bar that counts `exp` up: how far it moves in one tick, the largest power of
+/// ten, up to a thousand, that fits.
+int addSpeed(int exp);
 
 /// A pet's level and the experience that it has within that level.
 struct PetProgress {

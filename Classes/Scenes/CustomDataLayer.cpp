@@ -42,10 +42,7 @@ CustomDataLayer::CustomDataLayer() {
     Event::add(this, &CustomDataLayer::refreshWipeNum, Event::refreshWipeNum);
     Event::add(this, &CustomDataLayer::refreshPetContri, Event::refreshPetInCustomDataLLayer);
     Event::add(this, &CustomDataLayer::quickPay, Event::quickPaySuccess);
-    whenPaid(*this, Event::wipeTicketPaySuccess, [this] {
-        creditTickets(*this);
-        refreshWipeNum();
-    });
+    whenPaid(*this, Event::wipeTicketPaySuccess, [this] { payWipeTicketSuccess(); });
     // The purchase overlay holds the carousel still while the host is asked: the pet shown is the one bought.
     whenPaid(*this, Event::unlockPetPaySuccess, [this] { payUnlockPetSuccess(shownPet_); });
 }
@@ -81,6 +78,7 @@ void CustomDataLayer::initPopup(std::string_view layoutFile) {
 }
 
 void CustomDataLayer::initData() {
+    initPetArray();
     initBattleTeam();
     initPetId();
     initEnemy();
@@ -194,7 +192,7 @@ bool CustomDataLayer::goBattle() {
     profile.setCurPetTag(team.front());
     profile.refreshBattleTeam(team);
     for (std::size_t slot = 0; slot < team.size(); ++slot)
-        log::info("mGameData->vHeroIndex[{}] == {}", slot, team[slot]);
+        log::info("{}", Lang::format("mGameData->vHeroIndex[%d] == %d", slot, team[slot]));
     Event::post(Event::cleanTopMenuLayer);
     Event::post(Event::doTouchAction);
     removeFromParent();
@@ -214,6 +212,11 @@ void CustomDataLayer::touchWipeBtnEvent() {
         return;
     // The sweep itself is the sweep popup's, which takes its own stamina and ticket.
     showToast(*this, "扫荡暂未开放");
+}
+
+void CustomDataLayer::payWipeTicketSuccess() {
+    creditTickets(*this);
+    refreshWipeNum();
 }
 
 void CustomDataLayer::quickPay() {

@@ -48,6 +48,7 @@ private:
     void touchBeginBtnEvent();
     bool goBattle();
     void touchWipeBtnEvent();
+    void payWipeTicketSuccess();
     void quickPay();
 
     // The skills behind a picture, in CustomDataLayerSkills.cpp.
@@ -59,13 +60,23 @@ private:
 
     // The carousel and the battle team, in CustomDataLayerTeam.cpp.
     void initCarousel();
+    void btnAction(bool right);
+    void touchRightBtnEvent();
+    void touchLeftBtnEvent();
+    void petMoveLeft();
+    void petMoveRight();
+    void initPetArray();
     void initBattleTeam();
     void initPetId();
-    void touchCarouselEvent(ui::Widget& sender, ui::TouchEvent type);
+    void touchPetPanelEvent(ui::Widget& sender, ui::TouchEvent type);
+    void touchBattlePetPanelEvent(int slot, ui::TouchEvent type);
     void touchShownPet();
     void slideStarted();
     void dragActionEnd(int petId);
     void refreshCurPet(const PetConfig& pet);
+    void setCurPetContri(const PetConfig& pet);
+    void switchPetStar(const PetConfig& pet);
+    void switchPetValue(const PetConfig& pet);
     void recommendStatus();
     void setSelectPet(bool onTeam);
     void addBattleTeam(const std::vector<int>& petIds);

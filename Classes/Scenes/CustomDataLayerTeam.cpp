@@ -60,21 +60,10 @@ ui::Widget& CustomDataLayer::teamPanel(int slot) {
 
 void CustomDataLayer::initCarousel() {
     auto& layout = *getLayout();
-    const auto wireArrow = [&](std::string_view name, AcceptAction direction, bool towardsNext, float sway) {
-        auto* arrow = wireButton(layout, name, [this, direction, towardsNext] {
-            if (!petPanel_ || sliding_ || !allows(getAcceptAction(), direction))
-                return;
-            if (towardsNext)
-                petPanel_->touchRightBtnEvent();
-            else
-                petPanel_->touchLeftBtnEvent();
-        });
-        // The slide itself sets the pace of browsing.
-        arrow->setTouchLimit(false);
-        bob(*arrow, {sway, 0});
-    };
-    wireArrow("youBtn", AcceptAction::SwipeLeft, true, arrowSway);
-    wireArrow("zuoBtn", AcceptAction::SwipeRight, false, -arrowSway);
+    wireButton(layout, "youBtn", [this] { touchRightBtnEvent(); });
+    wireButton(layout, "zuoBtn", [this] { touchLeftBtnEvent(); });
+    btnAction(true);
+    btnAction(false);
     wireButton(layout, "getNowBtn", [this] { offerPet(*this, shownPet_); })->setAvailable(false);
 
     for (const auto* mark : {"selectBtn", "unselectBtn"})
@@ -83,20 +72,47 @@ void CustomDataLayer::initCarousel() {
     layout.find("selectBtn")->setZOrder(selectMarkZ);
 }
 
-void CustomDataLayer::initBattleTeam() {
+void CustomDataLayer::btnAction(bool right) {
+    auto& arrow = *getLayout()->find<ui::Button>(right ? "youBtn" : "zuoBtn");
+    // The slide itself sets the pace of browsing.
+    arrow.setTouchLimit(false);
+    bob(arrow, {right ? arrowSway : -arrowSway, 0});
+}
+
+void CustomDataLayer::touchRightBtnEvent() {
+    petMoveLeft();
+}
+
+void CustomDataLayer::touchLeftBtnEvent() {
+    petMoveRight();
+}
+
+// A slide to the left brings the next pet in; the tutorial may allow only one direction.
+void CustomDataLayer::petMoveLeft() {
+    if (petPanel_ && !sliding_ && allows(getAcceptAction(), AcceptAction::SwipeLeft))
+        petPanel_->touchRightBtnEvent();
+}
+
+void CustomDataLayer::petMoveRight() {
+    if (petPanel_ && !sliding_ && allows(getAcceptAction(), AcceptAction::SwipeRight))
+        petPanel_->touchLeftBtnEvent();
+}
+
+void CustomDataLayer::initPetArray() {
     auto& profile = *UserData::getInstance();
     profile.refreshBattleSize();
     battleSize_ = profile.getBattleSize();
+}
+
+void CustomDataLayer::initBattleTeam() {
     for (int slot = 1; slot <= teamSlots; ++slot) {
         auto& panel = teamPanel(slot);
         panel.setScale(0);
         panel.setTag(0);
         panel.setTouchEnabled(false);
         panel.setVisible(slot <= battleSize_);
-        panel.addTouchEventListener([this, slot](ui::Widget*, ui::TouchEvent type) {
-            if (type == ui::TouchEvent::Ended && !selecting_)
-                offBattle(slot);
-        });
+        panel.addTouchEventListener(
+            [this, slot](ui::Widget*, ui::TouchEvent type) { touchBattlePetPanelEvent(slot, type); });
         // The first slot is always open, and has no lock.
         if (auto* lock = getLayout()->tryFind(Lang::format("lock%dPanel", slot)))
             lock->setVisible(slot > battleSize_);
@@ -128,20 +144,25 @@ void CustomDataLayer::initPetId() {
     holder->addChild(petPanel_);
     holder->setTouchEnabled(true);
     holder->addTouchEventListener(
-        [this](ui::Widget* sender, ui::TouchEvent type) { touchCarouselEvent(*sender, type); });
+        [this](ui::Widget* sender, ui::TouchEvent type) { touchPetPanelEvent(*sender, type); });
 }
 
-void CustomDataLayer::touchCarouselEvent(ui::Widget& sender, ui::TouchEvent type) {
+void CustomDataLayer::touchPetPanelEvent(ui::Widget& sender, ui::TouchEvent type) {
     if (type != ui::TouchEvent::Ended || sliding_)
         return;
     const Touch& touch = sender.getTouch();
     const float swipe = touch.location.x - touch.startLocation.x;
-    if (std::abs(swipe) > leastSwipe) {
-        if (allows(getAcceptAction(), swipe < 0 ? AcceptAction::SwipeLeft : AcceptAction::SwipeRight))
-            petPanel_->touchPetEvent(sender, type);
-    } else if (!selecting_) {
+    if (swipe < -leastSwipe)
+        petMoveLeft();
+    else if (swipe > leastSwipe)
+        petMoveRight();
+    else if (!selecting_)
         touchShownPet();
-    }
+}
+
+void CustomDataLayer::touchBattlePetPanelEvent(int slot, ui::TouchEvent type) {
+    if (type == ui::TouchEvent::Ended)
+        offBattle(slot);
 }
 
 void CustomDataLayer::touchShownPet() {
@@ -183,10 +204,21 @@ void CustomDataLayer::dragActionEnd(int petId) {
 }
 
 void CustomDataLayer::refreshCurPet(const PetConfig& pet) {
-    auto& layout = *getLayout();
-    showAttackType(layout, pet.attackType);
-    popStageStars(layout, "star5_%d", pet.getPetStage());
-    layout.setTextOf("levelLabel", pet.getPetLevel());
+    setCurPetContri(pet);
+    switchPetStar(pet);
+    switchPetValue(pet);
+}
+
+void CustomDataLayer::setCurPetContri(const PetConfig& pet) {
+    showAttackType(*getLayout(), pet.attackType);
+}
+
+void CustomDataLayer::switchPetStar(const PetConfig& pet) {
+    popStageStars(*getLayout(), "star5_%d", pet.getPetStage());
+}
+
+void CustomDataLayer::switchPetValue(const PetConfig& pet) {
+    getLayout()->setTextOf("levelLabel", pet.getPetLevel());
 }
 
 void CustomDataLayer::recommendStatus() {
@@ -217,7 +249,7 @@ void CustomDataLayer::addBattleTeam(const std::vector<int>& petIds) {
         const PetConfig* pet = PetConfig::getByTag(petId);
         if (!pet || slot > teamSlots || slotOf(petId))
             continue;
-        log::info("team[{}]================ {}", slot, petId);
+        log::info("{}", Lang::format("team[%d]================ %d", slot, petId));
         team_[slot - 1] = petId;
         refreshBattlePet(slot++, *pet);
     }

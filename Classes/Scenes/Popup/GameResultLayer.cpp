@@ -27,6 +27,7 @@
 #include "engine/ui/LoadingBar.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tilewander {
@@ -66,7 +67,7 @@ GameResultLayer::GameResultLayer() {
     Event::add(this, &GameResultLayer::refreshPieceBar, Event::closePetUpgrade);
     Event::add(this, &GameResultLayer::refreshTip, Event::refreshFailTip);
     whenPaid(*this, Event::skipCustomPaySuccess, [this] { paySkipCustomSuccess(); });
-    whenPaid(*this, Event::wipeTicketPaySuccess, [this] { creditTickets(*this); });
+    whenPaid(*this, Event::wipeTicketPaySuccess, [this] { payWipeTicketSuccess(); });
     whenPaid(*this, Event::unlockPetPaySuccess, [this] { payUnlockPetSuccess(); });
     loadLevelUpEffect();
 }
@@ -167,7 +168,7 @@ void GameResultLayer::playVictory() {
         expPanel(member).setScale(0);
     for (int star = 1; star <= maxStars; ++star)
         layout.setVisibleOf(Lang::format("star_%d", star), false);
-    runAfter(0.2f, [this] { playStar(1); });
+    scheduleOnce(&GameResultLayer::playStar1, 0.2f);
 
     // The light turns behind the stars' plate.
     auto& plate = *layout.find("Image_152");
@@ -192,19 +193,25 @@ void GameResultLayer::playVictory() {
 }
 
 void GameResultLayer::playStar(int star) {
-    log::expect(stars() >= star, Lang::format("star must be bigger than %d", star - 1));
+    constexpr std::array messages{"star must be bigger than 0", "star must be bigger than 1",
+                                  "star must be bigger than 2"};
+    log::expect(stars() >= star, messages.at(star - 1));
     auto& layout = *getLayout();
     layout.playAction(Lang::format("star_%d", star));
     layout.setVisibleOf(Lang::format("star_%d", star), true);
-    runAfter(0.6f, [this, star] { showStarPaticle(star); });
+    constexpr std::array particles{&GameResultLayer::showStarPaticle1, &GameResultLayer::showStarPaticle2,
+                                   &GameResultLayer::showStarPaticle3};
+    constexpr std::array nextStars{&GameResultLayer::playStar2, &GameResultLayer::playStar3};
+    scheduleOnce(particles.at(star - 1), 0.6f);
     if (stars() > star && star < maxStars)
-        runAfter(0.2f, [this, star] { playStar(star + 1); });
+        scheduleOnce(nextStars.at(star - 1), 0.2f);
     else
-        runAfter(0.5f, [this] { addPetArmature(); });
+        scheduleOnce(&GameResultLayer::addPetArmature, 0.5f);
 }
 
 void GameResultLayer::showStarPaticle(int star) {
-    playSound(Lang::format("%dSTAR", star));
+    constexpr std::array sounds{"1STAR", "2STAR", "3STAR"};
+    playSound(sounds.at(star - 1));
     auto& background = *getLayout()->find(Lang::format("star_bg_%d", star));
     addBurst("shenglistar.plist", background, background.getContentRect().centre(), 1);
     uiNodeShake();
@@ -226,9 +233,7 @@ void GameResultLayer::addPetArmature() {
 
 void GameResultLayer::addArmature(int member) {
     auto& panel = expPanel(member);
-    const float spacing = expPanel(2).getPosition().x - expPanel(1).getPosition().x;
-    panel.setPositionX(panel.getPosition().x +
-                       static_cast<float>(rules::teamShift(teamSize(), member, spacing)));
+    panel.setPositionX(panel.getPosition().x + static_cast<float>(petDeltaPosX(member)));
 
     const std::string& name = armatureNames_.at(member - 1);
     const float panelTop = panel.getContentSize().height / 2;
@@ -243,21 +248,33 @@ void GameResultLayer::addArmature(int member) {
         pet.at(place + Point{-Global::designVisibleSize().width, -20})
             .play("chuxian")
             .run(eased(bezierTo(3, swoop, swoop, place), backInOut));
-        runAfter(2, [this, member, armature = Weak<Armature>(pet.get())] {
-            if (armature)
-                Effect(*armature).play("daiji", Armature::Loop::Forever);
-            expPanelAction(member);
-        });
+        runAfter(2, [this, member] { petAppearCallbackBat(member); });
         return;
     }
     Armature& figure = *pet.get();
-    pet.play("chuxian").cue("5", [this, member, &figure] { petLanded(member, figure); }).cue("6", [&figure] {
-        figure.stopAllActions();
-        Effect(figure).play("daiji", Armature::Loop::Forever);
-    });
+    pet.play("chuxian")
+        .cue("5", [this, member, &figure] { petAppearFrameHero(member, figure, "5"); })
+        .cue("6", [this, member, &figure] { petAppearFrameHero(member, figure, "6"); });
 }
 
-void GameResultLayer::petLanded(int member, Node& pet) {
+int GameResultLayer::petDeltaPosX(int member) {
+    const float spacing = expPanel(2).getPosition().x - expPanel(1).getPosition().x;
+    return rules::teamShift(teamSize(), member, spacing);
+}
+
+void GameResultLayer::petAppearCallbackBat(int member) {
+    auto& victoryPanel = *getLayout()->find("victory_panel");
+    if (auto* bat = victoryPanel.getChildByTag<Armature>(member))
+        Effect(*bat).play("daiji", Armature::Loop::Forever);
+    expPanelAction(member);
+}
+
+void GameResultLayer::petAppearFrameHero(int member, Armature& pet, std::string_view event) {
+    if (event == "6") {
+        pet.stopAllActions();
+        Effect(pet).play("daiji", Armature::Loop::Forever);
+        return;
+    }
     auto& victoryPanel = *getLayout()->find("victory_panel");
     const Rect box = pet.getBoundingBox();
     const Point foot{box.centre().x, box.bottom()};
@@ -312,7 +329,7 @@ void GameResultLayer::tickBar(int member) {
             randParticleStar();
         return;
     }
-    const int step = rules::expBarStep(reward);
+    const int step = rules::addSpeed(reward);
     bar.counted += step;
     bar.shown += step;
     if (need > 0 && bar.shown >= need) {
@@ -421,6 +438,10 @@ void GameResultLayer::showDrop(int slot, ItemId item, int count) {
                              moveBy(0.1f, {0, -10}), call(dropNumAction)));
 }
 
+void GameResultLayer::payWipeTicketSuccess() {
+    creditTickets(*this);
+}
+
 void GameResultLayer::showWinBtnAction() {
     auto& layout = *getLayout();
     for (const auto* name : {"wipeBtn", "nextBtn"})
@@ -434,12 +455,17 @@ void GameResultLayer::setCloseEnable() {
     buttonsReady_ = true;
 }
 
-void GameResultLayer::refreshPieceBar() {
+bool GameResultLayer::hasPieceDrop() const {
+    constexpr int lastPieceId = 1999;
     const auto rewards = UserData::getInstance()->getRewardItem();
-    const bool hasPiece = std::any_of(
-        rewards.begin() + std::min<std::size_t>(1, rewards.size()), rewards.end(),
-        [](const PveRewardItem& item) { return toInt(item.id) <= 1999 && PropConfig::getByTag(item.id); });
-    if (hasPiece)
+    return std::any_of(rewards.begin() + std::min<std::size_t>(1, rewards.size()), rewards.end(),
+                       [](const PveRewardItem& item) {
+                           return toInt(item.id) <= lastPieceId && PropConfig::getByTag(item.id);
+                       });
+}
+
+void GameResultLayer::refreshPieceBar() {
+    if (hasPieceDrop())
         Event::post(Event::refreshPieceProBar);
 }
 

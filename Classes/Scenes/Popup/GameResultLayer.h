@@ -2,6 +2,7 @@
 
 #include "Rules/Ids.h"
 #include "Widgets/PopupBaseLayer.h"
+#include "engine/armature/Armature.h"
 
 #include <array>
 #include <string>
@@ -58,12 +59,20 @@ private:
     int stars() const;
     void initBattleTeam();
     void playVictory();
+    void playStar1() { playStar(1); }
+    void playStar2() { playStar(2); }
+    void playStar3() { playStar(3); }
     void playStar(int star);
+    void showStarPaticle1() { showStarPaticle(1); }
+    void showStarPaticle2() { showStarPaticle(2); }
+    void showStarPaticle3() { showStarPaticle(3); }
     void showStarPaticle(int star);
     void uiNodeShake();
     void addPetArmature();
     void addArmature(int member);
-    void petLanded(int member, Node& pet);
+    int petDeltaPosX(int member);
+    void petAppearCallbackBat(int member);
+    void petAppearFrameHero(int member, Armature& pet, std::string_view event);
     void expPanelAction(int member);
     void initExpPro(int member);
     void refreshExpAndLevel(int member);
@@ -80,6 +89,7 @@ private:
     void showDrop(int slot, ItemId item, int count);
     void showWinBtnAction();
     void setCloseEnable();
+    bool hasPieceDrop() const;
     void refreshPieceBar();
     ui::Widget& expPanel(int member);
     int teamSize() const { return static_cast<int>(bars_.size()); }
@@ -87,7 +97,9 @@ private:
     // The defeat, its tips and every button, in GameResultLayerDefeat.cpp.
     void playDefeat(bool guidedFight);
     void playFailArmature();
-    void failTipAction();
+    void failArmatureCallBack(Armature& mushroom, std::string_view event);
+    void standByCallBack(Armature& mushroom, MovementEvent event);
+    void FailTipAction();
     void showFailBtn();
     void setFailTip(Tip tip);
     void refreshTip();
@@ -95,7 +107,7 @@ private:
     void touchTipEvent(ui::TouchEvent type);
     void openTip(Tip tip);
     bool isEatPotionUpLevel() const;
-    bool hasTheBetterPetLock();
+    bool HasTheBetterPetLock();
     SkillId getPetSkillId();
     void refreshBattleTeam();
     bool isFightPowerLow(const PetConfig& pet) const;
@@ -107,6 +119,7 @@ private:
     void touchSkipBtnEvent();
     void touchstrengthenBtnEvent();
     void paySkipCustomSuccess();
+    void payWipeTicketSuccess();
     void payUnlockPetSuccess();
 
     bool isWin_ = false;

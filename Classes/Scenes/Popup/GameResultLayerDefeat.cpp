@@ -120,35 +120,43 @@ void GameResultLayer::playDefeat(bool guidedFight) {
 
 void GameResultLayer::playFailArmature() {
     auto& cache = ArmatureCache::instance();
-    for (const auto* sheet : {"sbyanwu", "shibaimogu0", "yezi"})
-        cache.addFile(Lang::format("%s.png", sheet), Lang::format("%s.plist", sheet), mushroomFile);
+    cache.addFile("sbyanwu.png", "sbyanwu.plist", mushroomFile);
+    cache.addFile("shibaimogu0.png", "shibaimogu0.plist", mushroomFile);
+    cache.addFile("yezi.png", "yezi.plist", mushroomFile);
 
     auto& stage = *getLayout()->find("clipPanel");
     const Size size = stage.getContentSize();
     auto* mushroom = Armature::create("shibaimogu");
     mushroom->setPosition({size.width * 0.5f, size.height * 2 / 3});
     stage.addChild(mushroom, mushroomZ);
-    mushroom->setFrameHandler([this](Armature& self, const std::string& event) {
-        if (event == "1") {
-            self.gotoAndPlay(fallFrame);
-            self.setLooping(false);
-            self.setMovementHandler([](Armature& sulking, MovementEvent movement, const std::string&) {
-                if (movement == MovementEvent::Complete)
-                    sulking.gotoAndPlay(sulkFrame);
-            });
-            runAfter(tipDelay, [this] { failTipAction(); });
-        } else if (event == "2") {
-            playSound("LOSE_PET");
-        } else if (event == "3") {
-            playSound("PET_FALL");
-        } else if (event == "5") {
-            playSound("PET_LAND");
-        }
-    });
+    mushroom->setFrameHandler(
+        [this](Armature& self, const std::string& event) { failArmatureCallBack(self, event); });
     mushroom->play("sbmogu");
 }
 
-void GameResultLayer::failTipAction() {
+void GameResultLayer::failArmatureCallBack(Armature& mushroom, std::string_view event) {
+    if (event == "1") {
+        mushroom.gotoAndPlay(fallFrame);
+        mushroom.setLooping(false);
+        mushroom.setMovementHandler([this](Armature& self, MovementEvent movement, const std::string&) {
+            standByCallBack(self, movement);
+        });
+        scheduleOnce(&GameResultLayer::FailTipAction, tipDelay);
+    } else if (event == "2") {
+        playSound("LOSE_PET");
+    } else if (event == "3") {
+        playSound("PET_FALL");
+    } else if (event == "5") {
+        playSound("PET_LAND");
+    }
+}
+
+void GameResultLayer::standByCallBack(Armature& mushroom, MovementEvent event) {
+    if (event == MovementEvent::Complete)
+        mushroom.gotoAndPlay(sulkFrame);
+}
+
+void GameResultLayer::FailTipAction() {
     const PetConfig* pet = currentPet();
     const int level = pet ? pet->getPetLevel() : rules::maxPetLevel;
     auto& tip = *getLayout()->find("tip_image");
@@ -193,7 +201,7 @@ GameResultLayer::Tip GameResultLayer::getTipType() {
         return Tip::SkillUp;
     if (isEatPotionUpLevel())
         return Tip::ShopPotions;
-    if (hasTheBetterPetLock())
+    if (HasTheBetterPetLock())
         return Tip::UnlockPet;
     return Tip::SuperPotion;
 }
@@ -218,7 +226,7 @@ bool GameResultLayer::isEatPotionUpLevel() const {
     return UserData::getInstance()->getCoin() >= shopCost;
 }
 
-bool GameResultLayer::hasTheBetterPetLock() {
+bool GameResultLayer::HasTheBetterPetLock() {
     const int bestLevel = UserData::getInstance()->getPetsMaxLevel();
     for (int petId = firstPetId; petId <= lastPetId; ++petId) {
         const PetConfig* pet = PetConfig::getByTag(petId);

@@ -22,7 +22,7 @@ TEST(VictoryRules, RewardsFollowTheBestStarsAndTheVipLevel) {
 TEST(VictoryRules, TheBarCountsInTheLargestPowerOfTenThatFits) {
     for (const auto& [exp, step] :
          {std::pair{1500, 1000}, {1000, 1000}, {999, 100}, {15, 10}, {7, 1}, {0, 0}})
-        EXPECT_EQ(expBarStep(exp), step) << exp;
+        EXPECT_EQ(addSpeed(exp), step) << exp;
 }
 
 TEST(VictoryRules, ExperienceClimbsLevelsUpToTheCap) {
