@@ -24,6 +24,7 @@ constexpr int bubbleZ = 10;
 constexpr float shadowFade = 1.3f;
 constexpr float batFlight = 2.0f;
 constexpr float bubbleSpeed = 2.0f;
+constexpr float bubbleMargin = 4;
 /// The witch's bubble does not fit under the top of a short screen.
 constexpr float shortestScreenForWitch = 950;
 /// The tutorial steps at which the first fight's next hero enters and the board opens.
@@ -189,12 +190,15 @@ void GameScene::speak(std::vector<Side> speakers, std::size_t line) {
     const Size size = bubble->getContentSize();
     const Point at = speaker.getFightPos();
     const float head = at.y + speaker.getArmatureSize().height / 2 + size.height;
+    Point place{at.x - size.width - 15, head};
     if (side == Side::Hero)
-        bubble->setPosition({at.x + size.width + 15, head});
+        place = {at.x + size.width + 15, head};
     else if (speaker.isWitch())
-        bubble->setPosition({at.x - size.width - 25, head + 30});
-    else
-        bubble->setPosition({at.x - size.width - 15, head});
+        place = {at.x - size.width - 25, head + 30};
+    // On a short screen the bubble comes down far enough to be read whole.
+    const Global& global = *Global::toIns();
+    place.y = std::min(place.y, global.getPetBgHei() + global.getWinZeroY() - bubbleMargin);
+    bubble->setPosition(place);
     bubble->setSpeedScale(bubbleSpeed);
     bubble->setMovementHandler([this, speakers = std::move(speakers),
                                 line](Armature& self, MovementEvent event, const std::string&) {
