@@ -61,6 +61,8 @@ BubbleText bubbleStyle(Side side) {
 } // namespace
 
 void GameScene::petAppear() {
+    if (!currentHero_ || !currentMonster_)
+        return;
     heroAppear();
     if (reviving_)
         return;
