@@ -64,10 +64,8 @@ void Skill::hitHongLiu() {
         damage = target.getCurrentBloodNum() + torrentOverkill;
     skillEffect("hongliu").anchor({0.5f, 0.1f}).at(data_.targetPos).speed(0.3f).playOut("pengzhuang");
     data_.attacker->setVisible(true);
-    if (Armature* glow = glowArmature_) {
-        glow->stop();
-        glow->setVisible(false);
-    }
+    if (Armature* glow = glowArmature_)
+        removeArmature(*glow);
     attackTotalNum(damage, false);
 }
 
