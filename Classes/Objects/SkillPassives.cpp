@@ -90,8 +90,7 @@ void Skill::playXiXue() {
 
 void Skill::attackEventXiXue(Armature& charge) {
     const float half = charge.getContentSize().height / 2;
-    charge.stop();
-    charge.setVisible(false);
+    removeArmature(charge);
     playSound("ZHUORE_ATTACK");
     owner_.perform("gongji");
     Effect fangs("xixue", *data_.effectLayer, before);
@@ -107,8 +106,7 @@ void Skill::playShiXue() {
 }
 
 void Skill::attackEventShiXue(Armature& charge) {
-    charge.stop();
-    charge.setVisible(false);
+    removeArmature(charge);
     owner_.perform("gongji").then([this] { owner_.standby(); });
     const Point a = data_.attackerPos;
     const Point t = data_.targetPos;
