@@ -4,7 +4,6 @@
 #include "Classes/Scenes/WithoutAMap.h"
 #include "Core/Lang.h"
 #include "Scenes/LoadingScene.h"
-#include "Widgets/Purchases.h"
 #include "config/PetConfig.h"
 #include "config/PropConfig.h"
 #include "config/PveConfig.h"
@@ -154,9 +153,10 @@ TEST_F(TheLevelBeginPopup, LetsABoughtPetJoinTheTeamOnce) {
     profile.setCustomTag(11);
     auto* popup = open(11);
     nextPet();
-    ASSERT_TRUE(game.tryFind("getNowBtn"));
+    game.tap("getNowBtn");
+    game.run(popupMotion);
     game.host().payments = playtest::TestHost::Payments::Hold;
-    buyPet(*popup, 2);
+    game.tap("unlockPetBtn");
     game.host().answerPayment(true);
     game.run(popupMotion);
 

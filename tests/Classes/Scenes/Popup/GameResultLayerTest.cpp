@@ -125,11 +125,13 @@ TEST_F(TheResultPopup, GivesAPetBoughtFromItsTipOnceAndPutsItOnTheTeam) {
     page->addChild(otherScreen, 0, 7);
     whenPaid(*otherScreen, Event::unlockPetPaySuccess, [otherScreen] { creditBoughtPet(*otherScreen, 7); });
 
-    auto* popup = open(false, 2);
+    open(false, 2);
     ASSERT_EQ(game.find<ui::Label>("tip")->getText(), "解锁更高星级的宠物，培养并上阵，闯关一路势如破竹哦！");
     constexpr int stageThreePet = 6;
+    game.tap("tip_image");
+    game.run(popupMotion);
     game.host().payments = playtest::TestHost::Payments::Hold;
-    buyPet(*popup, stageThreePet);
+    game.tap("unlockPetBtn");
     game.host().answerPayment(true);
     game.run(popupMotion);
 
