@@ -96,13 +96,24 @@ void GameScene::combineColourBomb(Candy& bomb, Candy& other) {
         return;
     }
 
-    float wait = firstTurn;
     Candies goOff;
+    float wait = turnColour(colour, kind, goOff);
+    other.setSpecialRemove(true);
+    bomb.setRemove(true);
+    bomb.setSpecialRemove(kind == CandyFlag::Bomb);
+    bomb.setFlag(CandyFlag::Plain);
+    removeCandy(&bomb);
+    wait = setOffInTurn(goOff, wait);
+    runAfter(wait, [this] { setFightTrue(); });
+}
+
+float GameScene::turnColour(CandyType colour, CandyFlag kind, Candies& turned) {
+    float wait = firstTurn;
     for (const int cell : boardCells_) {
         Candy* piece = candyAt(cell);
         if (!piece || !isOnBoard(*piece) || piece->getType() != colour)
             continue;
-        goOff.emplace_back(piece);
+        turned.emplace_back(piece);
         if (isLineOrBomb(piece->getFlag()))
             continue;
         const CandyFlag turn = kind == CandyFlag::Bomb ? CandyFlag::Bomb
@@ -117,20 +128,18 @@ void GameScene::combineColourBomb(Candy& bomb, Candy& other) {
         });
         wait += turnGap;
     }
-    other.setSpecialRemove(true);
-    bomb.setRemove(true);
-    bomb.setSpecialRemove(kind == CandyFlag::Bomb);
-    bomb.setFlag(CandyFlag::Plain);
-    removeCandy(&bomb);
+    return wait;
+}
 
+float GameScene::setOffInTurn(const Candies& pieces, float wait) {
     // Held out of the sweep and of other lines until their turn comes.
-    for (const Ref<Candy>& piece : goOff) {
+    for (const Ref<Candy>& piece : pieces) {
         piece->setSpecialRemove(true);
         piece->setMove(true);
         boardEffect(wait, [this, piece] { removeCandy(piece); });
         wait += goOffGap;
     }
-    runAfter(wait, [this] { setFightTrue(); });
+    return wait;
 }
 
 void GameScene::combineColourBombs(Candy& a, Candy& b) {

@@ -223,6 +223,11 @@ private:
     void combineLineAndBomb(Candy& a, Candy& b);
     void combineBombs(Candy& a, Candy& b);
     void combineColourBomb(Candy& bomb, Candy& other);
+    /// Turns the plain pieces of the colour into specials of that kind one after another, and gathers every
+    /// piece of the colour; answers when they may begin to go off.
+    float turnColour(CandyType colour, CandyFlag kind, Candies& turned);
+    /// Sets the pieces off one after another from `wait`; answers a moment after the last has gone.
+    float setOffInTurn(const Candies& pieces, float wait);
     void combineColourBombs(Candy& a, Candy& b);
     void setFightTrue() { fightPending_ = true; }
     void setFightTrueAndUpdate();
