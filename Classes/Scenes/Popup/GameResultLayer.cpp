@@ -248,7 +248,8 @@ void GameResultLayer::addArmature(int member) {
         pet.at(place + Point{-Global::designVisibleSize().width, -20})
             .play("chuxian")
             .run(eased(bezierTo(3, swoop, swoop, place), backInOut));
-        runAfter(2, [this, member] { petAppearCallbackBat(member); });
+        runAfter(
+            2, [this, member, bat = Weak<Armature>(pet.get())] { petAppearCallbackBat(member, bat.get()); });
         return;
     }
     Armature& figure = *pet.get();
@@ -262,9 +263,8 @@ int GameResultLayer::petDeltaPosX(int member) {
     return rules::teamShift(teamSize(), member, spacing);
 }
 
-void GameResultLayer::petAppearCallbackBat(int member) {
-    auto& victoryPanel = *getLayout()->find("victory_panel");
-    if (auto* bat = victoryPanel.getChildByTag<Armature>(member))
+void GameResultLayer::petAppearCallbackBat(int member, Armature* bat) {
+    if (bat)
         Effect(*bat).play("daiji", Armature::Loop::Forever);
     expPanelAction(member);
 }

@@ -71,7 +71,7 @@ private:
     void addPetArmature();
     void addArmature(int member);
     int petDeltaPosX(int member);
-    void petAppearCallbackBat(int member);
+    void petAppearCallbackBat(int member, Armature* bat);
     void petAppearFrameHero(int member, Armature& pet, std::string_view event);
     void expPanelAction(int member);
     void initExpPro(int member);
