@@ -165,6 +165,22 @@ TEST_F(TheLevelBeginPopup, LetsABoughtPetJoinTheTeamOnce) {
     EXPECT_TRUE(game.showsText(std::to_string(powerOf({1, 2}))));
 }
 
+TEST_F(TheLevelBeginPopup, BringsTheBestTeamBackFromALostFight) {
+    profile.setCustomTag(11);
+    for (const int petId : {2, 6})
+        profile.addPet(*PetConfig::getByTag(petId));
+    profile.refreshBattleTeam({firstPetId});
+    profile.setOpenBeginLayer(true);
+    const std::vector<int> best = profile.getBestTeam();
+    ASSERT_EQ(best.size(), 2u);
+
+    auto* popup = open(11);
+    EXPECT_EQ(popup->getTeam(), best);
+    EXPECT_EQ(popup->getShownPet(), best.front());
+    EXPECT_EQ(profile.getCurPetTag(), best.front());
+    EXPECT_EQ(profile.getBattleTeam(), best);
+}
+
 TEST_F(TheLevelBeginPopup, SweepsOnlyLevelsOfThreeStars) {
     PveConfig::getByTag(4)->setStar(2);
     PropConfig::getByTag(ItemId::SweepTicket)->setItemNum(1);
