@@ -1,4 +1,5 @@
 #include "Classes/Scenes/GameScene/SmallBoard.h"
+#include "Core/Event.h"
 
 #include <gmock/gmock.h>
 
@@ -55,6 +56,25 @@ TEST_F(Swapping, TwoTapsExchangeAndAMatchEndsTheTurn) {
     game.tap(at(first));
     EXPECT_NEAR(before.at(first)->getScale(), before.at(first)->getOrigScale() * 1.1f, 0.01f) << "selected";
     game.tap(at(second));
+    game.waitUntil([&] { return board.isRoundRunning(); }, 30);
+    EXPECT_THAT(gone(), ::testing::UnorderedElementsAre(2, first, 12));
+}
+
+TEST_F(Swapping, WhileTheTutorialAsksForOneSwipeOnlyThatSwipeExchanges) {
+    GameScene& board = build({1}, {5}, {1, 2, 1, 4, 5, 6, 0, 0, 3, 2, 3, 4, 1, 6, 0});
+    Event::post(Event::changeAcceptAction, AcceptAction::SwipeLeft);
+    const auto unchanged = [&] {
+        game.run(0.5f);
+        EXPECT_EQ(board.candyAt(first), before.at(first).get());
+        EXPECT_EQ(board.getRound(), 0);
+    };
+    game.swipe(at(first), at(second));
+    unchanged();
+    game.tap(at(first));
+    game.tap(at(second));
+    unchanged();
+
+    game.swipe(at(second), at(first));
     game.waitUntil([&] { return board.isRoundRunning(); }, 30);
     EXPECT_THAT(gone(), ::testing::UnorderedElementsAre(2, first, 12));
 }
