@@ -104,6 +104,9 @@ void GameScene::burst(Candy& piece) {
     } else if (type == CandyType::Eggs) {
         collectLoot(piece);
     } else {
+        // A virus that an effect takes counts as cleared by the player, as one taken beside a match does.
+        if (type == CandyType::Virus)
+            virusCleared_ = true;
         addParticles("tangguo1.plist", at);
         addParticles("tangguo2.plist", at);
         if (isLoot(type))
