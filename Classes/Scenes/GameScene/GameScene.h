@@ -209,6 +209,7 @@ private:
     void swapCandyTouchMove(Candy& piece);
     /// Tries to exchange the selected piece with its neighbour; true when the exchange has started.
     bool exchange(Candy& piece);
+    /// True when something forbids the exchange; the pieces then show that they cannot move.
     bool refuseExchange(Candy& selected, Candy& piece);
     void bump(Candy& piece, Point offset, rules::Step way);
     void shake(Candy& piece, rules::Step way);
@@ -237,6 +238,7 @@ private:
     void scoreMatch(Candy& piece, const rules::Verdict& verdict);
     void showCombo();
     void checkCandy();
+    /// Makes the piece the special that its match has earned.
     void promote(Candy& piece);
     void showBeSpecialCandyAni(const Candy& piece);
 
@@ -260,6 +262,7 @@ private:
     /// Answers when its last victim goes.
     float delColorCandy(Candy& bomb, const BeamTiming& timing);
     void addBeam(Point from, Point to, float start, const BeamTiming& timing);
+    /// Hands over the special's power and takes it off the board, so that nothing sets it off again.
     void spendSpecial(Candy& special);
     /// A colour bomb that an effect sets off clears that effect's colour.
     void lendColour(Candy& victim, CandyType colour);
