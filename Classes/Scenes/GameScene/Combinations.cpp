@@ -79,8 +79,9 @@ void GameScene::combineBombs(Candy& a, Candy& b) {
         if (Candy* piece = candyAt(corner); piece && isColour(piece->getType()))
             piece->become(CandyFlag::Bomb, true);
     }
+    // The sweep leaves viruses be, and a virus once marked would no longer be cleared beside a match.
     for (const int other : rules::squareAround(grid_, cell, twoBombsReach)) {
-        if (Candy* piece = candyAt(other))
+        if (Candy* piece = candyAt(other); piece && piece->getType() != CandyType::Virus)
             piece->setRemove(true);
     }
 }
