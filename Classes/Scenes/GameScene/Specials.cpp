@@ -41,18 +41,16 @@ float degreesFrom(Point offset) {
 
 void GameScene::delHorizontalCandy(Candy& line) {
     const int row = grid_.rowOf(line.getTag());
-    const float middle =
-        (cellWorldPosition(grid_.cellAt(row, 0)).x + cellWorldPosition(grid_.cellAt(row, grid_.cols - 1)).x) /
-        2;
-    fireLine(line, rules::right, {middle, cellWorldPosition(line.getTag()).y});
+    const Point middle =
+        (cellWorldPosition(grid_.cellAt(row, 0)) + cellWorldPosition(grid_.cellAt(row, grid_.cols - 1))) / 2;
+    fireLine(line, rules::right, {middle.x, cellWorldPosition(line.getTag()).y});
 }
 
 void GameScene::delVerticalCandy(Candy& line) {
     const int col = grid_.colOf(line.getTag());
-    const float middle =
-        (cellWorldPosition(grid_.cellAt(0, col)).y + cellWorldPosition(grid_.cellAt(grid_.rows - 1, col)).y) /
-        2;
-    fireLine(line, rules::down, {cellWorldPosition(line.getTag()).x, middle});
+    const Point middle =
+        (cellWorldPosition(grid_.cellAt(0, col)) + cellWorldPosition(grid_.cellAt(grid_.rows - 1, col))) / 2;
+    fireLine(line, rules::down, {cellWorldPosition(line.getTag()).x, middle.y});
 }
 
 void GameScene::fireLine(Candy& line, rules::Step along, Point flashAt) {
