@@ -40,5 +40,34 @@ TEST_F(Matching, AMatchLeavesItsSpecialWhereTheMovedPieceLands) {
     }
 }
 
+TEST_F(Matching, IceSavesAMatchedPieceButNotOneThatAnEffectReaches) {
+    constexpr int iced = 12;
+    const std::vector<int> column = {1, 2, 1, 4, 5, 6, 0, 0, 3, 2, 3, 4, 1, 6, 0};
+    const struct {
+        const char* name;
+        Cell a, b;
+        std::vector<int> pieces;
+        std::vector<int> cleared;
+    } cases[] = {
+        // The blue piece moved between the two blue ones above and below, the lower under ice.
+        {"a match", {1}, {5}, column, {2, first}},
+        // The column clear that the exchange makes runs through the ice.
+        {"a line",
+         {1, rowClearCode},
+         {2, columnClearCode},
+         {1, 2, 3, 4, 5, 6, 0, 0, 1, 2, 3, 4, 5, 6, 0},
+         {2, 5, 6, 7, 8, 9, iced}},
+    };
+    for (const auto& [name, a, b, pieces, cleared] : cases) {
+        SCOPED_TRACE(name);
+        GameScene& board = build(a, b, pieces, {{iced, iceCode}});
+        ASSERT_TRUE(board.snapshot()[iced].ice);
+        game.swipe(at(first), at(second));
+        game.waitUntil([&] { return board.isRoundRunning(); }, 30);
+        EXPECT_THAT(gone(), ::testing::UnorderedElementsAreArray(cleared));
+        EXPECT_FALSE(board.snapshot()[iced].ice);
+    }
+}
+
 } // namespace
 } // namespace tilewander

@@ -53,9 +53,10 @@ protected:
             SpriteFrameCache::instance().addSpriteFramesWithFile(Global::toIns()->rplistName(sheet));
     }
 
-    /// A new board, with `a` and `b` in the cells `first` and `second`, and `pieces` in the others.
-    GameScene& build(Cell a, Cell b,
-                     std::vector<int> pieces = {1, 2, 3, 4, 5, 6, 0, 0, 1, 2, 3, 4, 5, 6, 0}) {
+    /// A new board, with `a` and `b` in the cells `first` and `second`, `pieces` in the others, and the
+    /// obstacle codes of `covers` over theirs.
+    GameScene& build(Cell a, Cell b, std::vector<int> pieces = {1, 2, 3, 4, 5, 6, 0, 0, 1, 2, 3, 4, 5, 6, 0},
+                     std::map<int, int> covers = {}) {
         const auto* record = PveConfig::getByTag(1);
         GAME_DATAS level{.levelId = 1,
                          .background = record->map,
@@ -69,8 +70,10 @@ protected:
         pieces[second] = b.piece;
         level.mapData.layer3 = std::move(pieces);
         level.mapData.layer4.assign(rows * cols, 0);
-        level.mapData.layer4[first] = a.obstacle;
-        level.mapData.layer4[second] = b.obstacle;
+        covers.emplace(first, a.obstacle);
+        covers.emplace(second, b.obstacle);
+        for (const auto& [cell, code] : covers)
+            level.mapData.layer4[static_cast<std::size_t>(cell)] = code;
         for (const std::string& file : battleArmatures(level))
             ArmatureCache::instance().addFile(file);
         scene = game.show(GameScene::create(level));
