@@ -76,9 +76,8 @@ void GameScene::virusCleanUp(int row, int col) {
         if (!piece || piece->getType() != CandyType::Virus || piece->getVirusChanging())
             continue;
         virusCleared_ = true;
-        // Once marked, it goes with the sweep that marked it.
-        if (!piece->getRemove())
-            clearCandy(piece);
+        // Cleared at once, marked or not: the sweeps pass viruses over, and a cleared piece is off the board.
+        clearCandy(piece);
     }
 }
 
