@@ -1,4 +1,5 @@
 #include "Classes/Scenes/GameScene/SmallBoard.h"
+#include "Objects/ComboLabel.h"
 #include "Rules/Fight.h"
 
 #include <gmock/gmock.h>
@@ -67,6 +68,23 @@ TEST_F(Matching, IceSavesAMatchedPieceButNotOneThatAnEffectReaches) {
         EXPECT_THAT(gone(), ::testing::UnorderedElementsAreArray(cleared));
         EXPECT_FALSE(board.snapshot()[iced].ice);
     }
+}
+
+TEST_F(Matching, TheComboLabelCountsFromTheFirstCascade) {
+    // Moved down, the blue piece completes three blue ones across the bottom row; their columns then fall
+    // onto the yellow piece on the left, three yellow ones across.
+    GameScene& board = build({2}, {2}, {4, 5, 6, 4, 5, 6, 0, 0, 1, 4, 2, 1, 1, 3, 0});
+    game.swipe(at(8), at(13));
+    int shownChain = 0;
+    const bool fought = game.runUntil([&] {
+        if (const ComboLabel* label = game.tryFind<ComboLabel>(); label && label->isComboShowing())
+            shownChain = std::max(shownChain, label->getComboNum());
+        return board.isRoundRunning();
+    });
+    ASSERT_TRUE(fought);
+    EXPECT_EQ(shownChain, 1) << "one cascade after the player's own match";
+    EXPECT_EQ(game.tryFind<ComboLabel>(), nullptr) << "gone when the board hands over";
+    EXPECT_THAT(gone(), ::testing::UnorderedElementsAre(8, 11, 12, 6, 7, 10));
 }
 
 } // namespace
