@@ -59,7 +59,9 @@ std::optional<BoardCell> boardCell(const GameScene& scene, CellAt at) {
     const Candy* candy = scene.candyAt(cell);
     if (!candy)
         return std::nullopt;
-    return BoardCell{scene.cellWorldPosition(cell), candy->getContentSize()};
+    // On a narrow screen the board is drawn smaller, and so are the holes over it.
+    return BoardCell{scene.cellWorldPosition(cell),
+                     candy->getContentSize() * scene.getBoardLayer()->getScale()};
 }
 
 /// The cell's box, `cells` tall (growing upward) or wide.

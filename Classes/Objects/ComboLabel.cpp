@@ -1,6 +1,5 @@
 #include "Objects/ComboLabel.h"
 
-#include "Core/Global.h"
 #include "Widgets/Placing.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
@@ -121,9 +120,11 @@ Node* ComboLabel::getPlusNode(std::string_view text) const {
 }
 
 void ComboLabel::placeInCorner() {
-    const auto& global = *Global::toIns();
+    if (!getParent())
+        return;
+    const Size board = getParent()->getContentSize();
     const Size size = getContentSize();
-    setPosition({global.getCandyBgWidth() - size.width / 2, global.getCandyBgHei() - size.height});
+    setPosition({board.width - size.width / 2, board.height - size.height});
 }
 
 Node* ComboLabel::digits(std::string_view text, std::string_view pattern, float height) const {

@@ -27,7 +27,7 @@ public:
     int getComboNum() const { return comboNum; }
     int getPlusNum() const { return plusNum; }
     bool isComboShowing() const { return comboShowing; }
-    /// In the board's top right corner.
+    /// At the top right of the board that holds it, in the board's own space.
     void placeInCorner();
 
 private:

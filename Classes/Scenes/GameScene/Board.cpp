@@ -18,6 +18,16 @@ constexpr int angerCandyZ = 98;
 constexpr int lineZ = 1;
 
 // The codes of the map's layers of cell backgrounds and of spawn and exit cells.
+/// What the board's frame and a little air take on either side of it.
+constexpr float boardMargin = 24;
+
+/// On a screen narrower than the design, the board shrinks until it and its frame fit the width shown.
+float boardFit() {
+    const auto& global = *Global::toIns();
+    const float shown = global.getWinWidthX() - global.getWinZeroX();
+    return std::min(1.f, (shown - 2 * boardMargin) / GameScene::boardSide);
+}
+
 constexpr int exitCode = 1;
 constexpr int spawnCode = 2;
 
@@ -120,8 +130,9 @@ void GameScene::boardEffect(float wait, std::function<void()> callback) {
 
 void GameScene::initCandy() {
     auto& global = *Global::toIns();
-    global.setCandyBgWidth(boardSide);
-    global.setCandyBgHei(boardSide);
+    // What lies above the board is placed by its size on screen.
+    global.setCandyBgWidth(boardSide * boardFit());
+    global.setCandyBgHei(boardSide * boardFit());
     if (mapData_.mapRow <= 0 || mapData_.mapCol <= 0)
         log::fault("The map of level {} has no board", levelId_);
     grid_ = {std::max(mapData_.mapRow, 0), std::max(mapData_.mapCol, 0)};
@@ -174,6 +185,7 @@ void GameScene::addBoardLayers() {
         layer->setContentSize({boardSide, boardSide});
         layer->setAnchorPoint({0.5f, 0});
         layer->setPosition(at);
+        layer->setScale(boardFit());
         addChild(layer, z);
         return layer;
     };

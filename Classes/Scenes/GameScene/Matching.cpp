@@ -99,8 +99,8 @@ void GameScene::showCombo() {
     comboPower_ = comboPower_ * damageBase(Side::Hero) / referenceEnergy;
     if (!comboLabel_ && boardLayer_) {
         if (ComboLabel* label = ComboLabel::createWithCombo(firstChain, fmt::format("{}", comboPower_))) {
-            label->placeInCorner();
             boardLayer_->addChild(label, comboLabelZ);
+            label->placeInCorner();
             comboLabel_ = label;
         }
     }

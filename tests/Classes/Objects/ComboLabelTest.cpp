@@ -1,5 +1,4 @@
 #include "Objects/ComboLabel.h"
-#include "Core/Global.h"
 #include "engine/scene/Sprite.h"
 #include "playtest/Driver.h"
 
@@ -57,9 +56,9 @@ TEST_F(AComboLabel, ShowsTheChainFromTwoAndThePowerOfEachLink) {
     EXPECT_EQ(shown(combo, powerDigits, "plus_num_"), "0");
     // Its caption reaches past the corner once the chain has grown.
     EXPECT_FLOAT_EQ(combo.getContentSize().width, firstWidth - 20);
-    const auto& global = *Global::toIns();
-    EXPECT_EQ(combo.getPosition(), (Point{global.getCandyBgWidth() - combo.getContentSize().width / 2,
-                                          global.getCandyBgHei() - combo.getContentSize().height}));
+    const Size board = combo.getParent()->getContentSize();
+    EXPECT_EQ(combo.getPosition(), (Point{board.width - combo.getContentSize().width / 2,
+                                          board.height - combo.getContentSize().height}));
 
     combo.combo(11, 120);
     EXPECT_EQ(shown(combo, chainDigits, "combo_num_"), "12");
