@@ -67,6 +67,13 @@ bool isAmong(int value, const auto& list) {
     return std::ranges::find(list, value) != list.end();
 }
 
+/// Where the lower left corner of the dialog widget goes for its middle to be at `centre`. A layout places its
+/// widgets from its anchor, so the widget keeps the corner as its anchor and is scaled about it.
+Point cornerFor(Point centre, const Node& widget) {
+    const Size size = widget.getContentSize() * widget.getScale();
+    return centre - Point{size.width / 2, size.height / 2};
+}
+
 bool limitsInput(int action) {
     return (action >= Tap && action <= SwipeDown) || action == EveryThirdTap || action == EverySecondTap;
 }
@@ -167,7 +174,6 @@ void GuidanceLayer::buildDialog() {
         group->setContentSize(window);
         dialogLayer_->addChild(group, 2, dialogGroupTag);
         auto* widget = ui::Layout::load("guidanceDlg.json");
-        widget->setAnchorPoint(centred);
         widget->setScale(dialogWidgetScale);
         widget->setVisibleOf("dlg_1", step_->head != witchHead);
         widget->setVisibleOf("dlg_2", step_->head == witchHead);
@@ -176,7 +182,7 @@ void GuidanceLayer::buildDialog() {
         group->addChild(widget, 0, dialogTag);
         const Size size = widget->getContentSize();
         dialogHome_ = dialogWidgetHome(size, window.width);
-        widget->setPosition({window.width + size.width, dialogHome_.y});
+        widget->setPosition(cornerFor({window.width + size.width, dialogHome_.y}, *widget));
         break;
     }
     case BattleGuide: {
@@ -239,7 +245,7 @@ void GuidanceLayer::slideDialogIn() {
                      callWithNode(then)));
         break;
     case Widget:
-        shown.runAction(sequence(moveTo(0.5f, dialogHome_), call([this] { doGuidanceCallback(); })));
+        shown.runAction(sequence(moveTo(0.5f, cornerFor(dialogHome_, shown)), call([this] { doGuidanceCallback(); })));
         if (step_->split != NoDialog)
             playSound("DIALOG");
         break;

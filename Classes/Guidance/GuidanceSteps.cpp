@@ -2,6 +2,7 @@
 // level map and the popups, and the few steps that are laid out by hand.
 
 #include "Core/Global.h"
+#include "Core/UserData.h"
 #include "Guidance/GuidanceHelper.h"
 #include "Guidance/GuidanceLayer.h"
 #include "Guidance/NewPropLayer.h"
@@ -333,8 +334,10 @@ TopMenuLayer* topBarOf(Node& page) {
 
 std::optional<bool> layOutMapStep(GuidanceLayer& layer, MapScene& map, int step) {
     if (step == 21 || step == 58) {
-        const ui::Widget* button = map.getBtn(step == 21 ? 0 : 11);
-        if (!button || !button->isShown())
+        // The map marks each level's place with a hidden widget of the button's size; the level must be open.
+        const int level = step == 21 ? 1 : 12;
+        const ui::Widget* button = map.getBtn(level - 1);
+        if (!button || UserData::getInstance()->getCustomTag() < level)
             return false;
         const Point at = centreOf(button->getWorldBoundingBox());
         layer.createClickAni(at, usualHand, handAnchor);
