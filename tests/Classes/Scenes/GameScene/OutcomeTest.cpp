@@ -23,7 +23,7 @@ namespace {
 /// the board that it was given.
 class AnOutcome : public testing::Test {
 protected:
-    static constexpr int level = 12;
+    static constexpr int level = 13;
     static constexpr int boardOfAnotherLevel = 2;
 
     AnOutcome() {
@@ -71,7 +71,7 @@ TEST_F(AnOutcome, PaidReviveRebuildsTheBoardInHandAndBringsTheLastHeroBackWithTh
     EXPECT_FALSE(game.tryFindByTag(PopupTag::battleResult)) << "the offer comes before the defeat";
     game.run(0.6f);
 
-    const ExpectFault missing("level12.map is missing");
+    const ExpectFault missing("level13.map is missing");
     const ExpectFault rereading("could not be read again");
     game.tap("Button_14");
     game.waitUntil([this] { return !hero().isDead() && fight->awaitsMove(); }, 60);
