@@ -55,6 +55,17 @@ TEST_F(Pixels, ALargeOpaquePictureStillFades) {
     EXPECT_TRUE(shows({99, 99}, {128, 0, 127}));
 }
 
+TEST_F(Pixels, OpacityCascadesOnlyWhereANodeAsksForIt) {
+    pictures.fill("wall.png", 100, 100, red);
+    scene->addChild(ColorLayer::create(blue));
+    Node* faded = place(Node::create(), {0, 0});
+    faded->setOpacity(128);
+    place(Sprite::create("wall.png"), {50, 50}, faded);
+    EXPECT_TRUE(shows({50, 50}, red));
+    faded->setCascadeOpacity(true);
+    EXPECT_TRUE(shows({50, 50}, {128, 0, 127}));
+}
+
 TEST_F(Pixels, PicturesStandUprightAndFlip) {
     Sprite* sprite = place(Sprite::create("quarters.png"), {50, 50});
     EXPECT_TRUE(shows({40, 59}, red));
