@@ -37,6 +37,14 @@ void play(const Options& options) {
 } // namespace
 } // namespace tilewander::desktop
 
+#ifdef __SANITIZE_ADDRESS__
+// The system's message bus, which the window system opens, keeps a buffer that it never frees. Without
+// this a checked build that ran in a real window would end in failure however it quit.
+extern "C" [[gnu::visibility("default"), gnu::used]] const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
 int main(int argc, char** argv) {
     try {
         if (const auto options = tilewander::desktop::parseOptions(argc, argv))
