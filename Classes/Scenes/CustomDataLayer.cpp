@@ -6,6 +6,7 @@
 #include "Rules/Prices.h"
 #include "Rules/Victory.h"
 #include "Scenes/LevelStart.h"
+#include "Scenes/Popup/WipeDataLayer.h"
 #include "Widgets/Displays.h"
 #include "Widgets/Motions.h"
 #include "Widgets/Offers.h"
@@ -68,9 +69,7 @@ void CustomDataLayer::initPopup(std::string_view layoutFile) {
     wireButton(layout, "wipeBtn", [this] { touchWipeBtnEvent(); });
     initCarousel();
 
-    auto* skillDetail = layout.find("skillDetail");
-    skillDetail->setTouchEnabled(true);
-    skillDetail->addTouchEventListener([this](ui::Widget*, ui::TouchEvent type) { touchPetEvent(type); });
+    wireButton(layout, "skillDetail", [this] { touchPetEvent(); });
 
     initData();
     refreshOweFightPower();
@@ -210,8 +209,7 @@ void CustomDataLayer::touchWipeBtnEvent() {
     }
     if (!checkStamina(*this, level_))
         return;
-    // The sweep itself is the sweep popup's, which takes its own stamina and ticket.
-    showToast(*this, "扫荡暂未开放");
+    openSweep(*this, level_, false);
 }
 
 void CustomDataLayer::payWipeTicketSuccess() {

@@ -17,6 +17,7 @@
 #include "Scenes/Popup/PetStageUpLayer.h"
 #include "Scenes/Popup/ShopLayer.h"
 #include "Scenes/Popup/UnlockPetLayer.h"
+#include "Scenes/Popup/WipeDataLayer.h"
 #include "Widgets/Offers.h"
 #include "Widgets/Pictures.h"
 #include "Widgets/Purchases.h"
@@ -391,7 +392,7 @@ void GameResultLayer::touchWipeBtnEvent() {
     }
     if (!checkStamina(*this, levelId_))
         return;
-    showToast(*this, "扫荡暂未开放");
+    openSweep(*this, levelId_, true);
 }
 
 void GameResultLayer::touchReplayBtnEvent() {
