@@ -53,10 +53,8 @@ private:
 
     // The skills behind a picture, in CustomDataLayerSkills.cpp.
     void touchMonsterEvent(ui::Widget& icon, ui::TouchEvent type);
-    void touchPetEvent(ui::TouchEvent type);
-    void showSkillCard(const ui::Widget& anchor, const std::vector<SkillId>& skills, int level,
-                       bool byOwnLevel);
-    void hideSkillCard();
+    void hideMonsterSkills();
+    void touchPetEvent();
 
     // The carousel and the battle team, in CustomDataLayerTeam.cpp.
     void initCarousel();
