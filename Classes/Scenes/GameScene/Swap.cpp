@@ -143,9 +143,12 @@ bool GameScene::refuseExchange(Candy& selected, Candy& piece) {
     return true;
 }
 
+// Both motions are laid out from the cell's centre rather than from where the piece stands, so that one
+// that cuts short another still ends on the cell.
 void GameScene::bump(Candy& piece, Point offset, rules::Step way) {
+    const Point home = getCandyOrigPos(piece.getTag());
     piece.setMove(true);
-    piece.travel(sequence(moveBy(bumpTime, offset), moveBy(bumpTime, -offset),
+    piece.travel(sequence(moveTo(bumpTime, home + offset), moveTo(bumpTime, home),
                           call([this, held = Ref<Candy>(&piece), way] {
                               held->setMove(false);
                               shake(*held, way);
@@ -156,8 +159,9 @@ void GameScene::shake(Candy& piece, rules::Step way) {
     playSound("ERROR");
     // Along the line between the two pieces: side to side, or up and down for two of one column.
     const Point reach = offsetOf(way, shakeReach * Global::toIns()->getimageScale());
-    piece.travel(sequence(moveBy(shakeStepTime, reach), moveBy(shakeStepTime, reach * -2),
-                          moveBy(shakeStepTime, reach)));
+    const Point home = getCandyOrigPos(piece.getTag());
+    piece.travel(sequence(moveTo(shakeStepTime, home + reach), moveTo(shakeStepTime, home - reach),
+                          moveTo(shakeStepTime, home)));
 }
 
 void GameScene::swapCandyTag(Candy& selected, Candy& piece) {

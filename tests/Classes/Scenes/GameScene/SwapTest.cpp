@@ -30,11 +30,15 @@ TEST_F(Swapping, NothingIsExchangedThroughAnObstacle) {
         SCOPED_TRACE(name);
         GameScene& board = buildWithAMove(a, b);
         const Point home = before.at(first)->getPosition();
+        const Point otherHome = before.at(second)->getPosition();
+        // Tried again while the pieces still shake from the first refusal.
+        game.swipe(at(first), at(second));
         game.swipe(at(first), at(second));
         game.run(1);
         EXPECT_EQ(board.candyAt(first), before.at(first).get());
         EXPECT_EQ(board.candyAt(second), before.at(second).get());
         EXPECT_EQ(before.at(first)->getPosition(), home);
+        EXPECT_EQ(before.at(second)->getPosition(), otherHome);
         EXPECT_TRUE(board.awaitsMove());
         EXPECT_EQ(board.getRound(), 0);
     }
