@@ -213,14 +213,14 @@ bool layOutSkillBar(GuidanceLayer& layer, const GameScene& scene) {
     return gauge || icon;
 }
 
-/// The middle of a props bar slot's upper half, in world space, and the slot's size.
+/// The middle of a props bar slot, in world space, and the slot's size. The slots stand on their middles, so
+/// this is where the finger goes, and where a free prop lands.
 std::optional<BoardCell> propSlot(const GameScene& scene, int slot) {
     const PropsBar* bar = scene.getPropsBar();
     Node* node = bar ? bar->slot(slot) : nullptr;
     if (!node)
         return std::nullopt;
-    const Size size = node->getContentSize();
-    return BoardCell{bar->convertToWorldSpace(node->getPosition() + Point{0, size.height / 2}), size};
+    return BoardCell{centreOf(node->getWorldBoundingBox()), node->getContentSize()};
 }
 
 constexpr std::array propSlotSteps{60, 83, 98, 103, 113};
