@@ -106,6 +106,10 @@ void prepareProfile() {
             profile.addPet(*pet);
             pet->setUnlockAniStatus(true);
         }
+    for (const ItemId item : {ItemId::SmallPotion, ItemId::MediumPotion, ItemId::LargePotion, ItemId::SmallSkillBook,
+                              ItemId::MediumSkillBook, ItemId::SweepTicket, ItemId::Hammer, ItemId::Rocket,
+                              ItemId::Freeze, pieceOf(lockedPet), pieceOf(firstPetId)})
+        profile.refreshConfig(item, 6);
     profile.setCoin(88888);
     profile.setDiamond(1314);
     profile.setPower(999);
@@ -257,7 +261,10 @@ private:
     void map() {
         game_.tap(game_.find<MainScene>()->getExploreBtn());
         auto* map = game_.waitFor<MapScene>(60);
-        game_.run(pageTime);
+        // Entering opens the newest level's popup once the zoom has played.
+        constexpr float entryTime = 8;
+        (void)game_.runUntil([this] { return game_.tryFind<CustomDataLayer>() != nullptr; }, entryTime);
+        game_.run(settleTime);
         closeAll();
         for (int section = 0; section < mapSections; ++section) {
             const std::string name = fmt::format("map-{}", section + 1);
@@ -273,8 +280,8 @@ private:
         });
     }
 
-    /// Drags the map with slow strokes, which do not glide, until the section's bottom meets the
-    /// screen's, or the map's end stops it.
+    /// Drags the map with slow strokes, which hardly glide, until the section's bottom meets the screen's,
+    /// or the map's end stops it.
     void scrollTo(MapScene& map, int section) {
         constexpr float stroke = 600;
         constexpr int strokes = 40;
@@ -289,7 +296,9 @@ private:
                 break;
             game_.swipe(middle - Point{0, move / 2}, middle + Point{0, move / 2}, 1.5f);
             game_.run(1);
-            if (std::abs(container.getPosition().y - before) < 1)
+            // A stroke that ends against the map's end counts as a tap on the level under the finger.
+            closeAll();
+            if (std::abs(container.getPosition().y - before) < std::abs(move) - 1)
                 break;
         }
     }
