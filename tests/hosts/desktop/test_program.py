@@ -56,6 +56,21 @@ class Program(unittest.TestCase):
         game.terminate()
         self.assertEqual(game.wait(timeout=120), 0)
 
+    def test_ends_cleanly_in_a_real_window(self):
+        display = self.enterContext(subprocess.Popen(
+            ["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24"], stdout=subprocess.PIPE, text=True))
+        self.addCleanup(display.terminate)
+        self.environment.update(DISPLAY=f":{display.stdout.readline().strip()}", SDL_AUDIODRIVER="dummy")
+        game = self.enterContext(subprocess.Popen([PROGRAM], env=self.environment, stderr=subprocess.PIPE, text=True))
+        self.addCleanup(game.kill)
+        while not any(b"MUSIC" in file.read_bytes() for file in self.home.glob("tilewander/*.sav")):
+            self.assertIsNone(game.poll())
+            time.sleep(0.05)
+
+        game.terminate()
+        _, log = game.communicate(timeout=120)
+        self.assertEqual(game.returncode, 0, log)
+
 
 if __name__ == "__main__":
     unittest.main()
