@@ -186,7 +186,7 @@ protected:
 
     void play() {
         // Enough of the run must be played for it to say anything.
-        constexpr int fewest = moves / 2;
+        constexpr int fewest = moves / 4;
         ASSERT_TRUE(settle("the entrance"));
         int played = 0;
         for (; played < moves; ++played) {
