@@ -56,7 +56,8 @@ using namespace tilewander;
 
 constexpr float settleTime = 1.5f;   ///< Lets a popup scale in and its contents slide and count up.
 constexpr float pageTime = 3;        ///< Lets a page's islands, clouds and top bar fly in.
-constexpr float battleTime = 6;      ///< Lets the fighters walk on and the board drop in.
+constexpr float battleTime = 6;
+constexpr float resultTime = 6;      ///< Lets the stars, the fighters and the rewards of a result appear.      ///< Lets the fighters walk on and the board drop in.
 constexpr int openedLevels = 45;     ///< Far enough that the map shows won, newest and locked levels.
 constexpr int lockedPet = lastPetId; ///< Left locked, for the screens that sell a pet.
 constexpr int lastGuideline = 30;    ///< Above every guideline of the tutorial's table.
@@ -163,10 +164,10 @@ private:
         }
     }
 
-    void popup(const std::string& name, const std::function<void()>& open) {
+    void popup(const std::string& name, const std::function<void()>& open, float wait = settleTime) {
         attempt(name, [&] {
             open();
-            shot(name);
+            shot(name, wait);
         });
         closeAll();
     }
@@ -336,7 +337,7 @@ private:
                 result->initData(won, level);
                 result->initPopup("victorylose.json", false);
                 fight.addChild(result, zOrder::popup, PopupTag::battleResult);
-            });
+            }, resultTime);
     }
 
     void strips() {
