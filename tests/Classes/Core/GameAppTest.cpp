@@ -2,8 +2,12 @@
 #include "Core/GameRecord.h"
 #include "Core/Global.h"
 #include "Core/MusicEngine.h"
+#include "Guidance/GuidanceHelper.h"
 #include "Scenes/LoadingScene.h"
 #include "Scenes/LogoScene.h"
+#include "Scenes/MainScene.h"
+#include "engine/storage/Store.h"
+#include "support/TemporaryFolder.h"
 
 namespace tilewander {
 namespace {
@@ -39,6 +43,17 @@ TEST(GameApp, LaunchesOnceAndSendsANewPlayerToTheFirstFight) {
     EXPECT_NEAR(game.elapsed(), 1, 0.1);
     EXPECT_EQ(fight.levelId, guidedLevelId);
     EXPECT_EQ(fight.vHeroIndex, (std::vector{4, 5, 2, 1}));
+}
+
+TEST(GameApp, SendsAPlayerPastTheFirstFightToTheMainPage) {
+    const testing_support::TemporaryFolder profile;
+    ASSERT_EQ(Store::instance().open(profile.path()), std::nullopt);
+    Store::instance().setInt("GuidancePoint1_Checked", static_cast<int>(GuidanceState::KeyPointPassed));
+    Store::instance().close();
+
+    playtest::Driver game({.profile = profile.path()});
+    game.waitFor<LogoScene>();
+    game.waitFor<MainScene>();
 }
 
 TEST(GameApp, PausesTheMusicInTheBackgroundUnlessTheResultIsUp) {
