@@ -12,8 +12,8 @@ void addReward(std::vector<ObjectItem>& rewards, ObjectItem reward) {
         held->count += reward.count;
 }
 
-void addSweepLoot(std::vector<ObjectItem>& rewards, std::span<const LootChance> loot, int sweeps, int vipLevel,
-                  const std::function<int()>& roll) {
+void addSweepLoot(std::vector<ObjectItem>& rewards, std::span<const LootChance> loot, int sweeps,
+                  int vipLevel, const std::function<int()>& roll) {
     for (int pass = 0; pass < sweeps; ++pass) {
         for (const auto& [item, rate] : loot) {
             if (sweepDrops(roll(), rate, vipLevel))

@@ -30,8 +30,8 @@ void addReward(std::vector<ObjectItem>& rewards, ObjectItem reward);
 
 /// Adds the loot of `sweeps` passes over the level's entries, in order, each entry rolled once a pass by
 /// `roll` (0 to 99). An item that drops more than once forms one entry.
-void addSweepLoot(std::vector<ObjectItem>& rewards, std::span<const LootChance> loot, int sweeps, int vipLevel,
-                  const std::function<int()>& roll);
+void addSweepLoot(std::vector<ObjectItem>& rewards, std::span<const LootChance> loot, int sweeps,
+                  int vipLevel, const std::function<int()>& roll);
 
 /// Adds the level's fixed potions, so many of each a sweep.
 void addSweepPotions(std::vector<ObjectItem>& rewards, std::span<const ObjectItem> potions, int sweeps);

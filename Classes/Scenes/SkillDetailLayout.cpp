@@ -49,7 +49,8 @@ ui::Label* addSkillText(ui::Widget& background, const ui::Widget& model, float y
     return text;
 }
 
-ui::ImageView* addPicture(ui::Widget& background, const ui::Widget& model, std::string_view picture, float y) {
+ui::ImageView* addPicture(ui::Widget& background, const ui::Widget& model, std::string_view picture,
+                          float y) {
     auto* image = ui::ImageView::create(picture);
     image->setScale(model.getScale());
     image->setPosition({model.getPosition().x, y});
@@ -96,7 +97,8 @@ void stackSkills(ui::Widget& tip, std::span<const SkillId> skills, int level, bo
     }
 }
 
-SkillDetailLayout* SkillDetailLayout::create(const MonsterConfig* monster, ui::Widget* group, ui::Widget* view) {
+SkillDetailLayout* SkillDetailLayout::create(const MonsterConfig* monster, ui::Widget* group,
+                                             ui::Widget* view) {
     auto* layout = make<SkillDetailLayout>();
     return layout->init(monster, group, view) ? layout : nullptr;
 }

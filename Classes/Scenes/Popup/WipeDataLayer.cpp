@@ -17,7 +17,6 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Chance.h"
 
-
 namespace tilewander {
 namespace {
 
@@ -64,9 +63,11 @@ void addTickets(int change) {
 WipeDataLayer* openSweep(Node& opener, int levelId, bool fromResult) {
     auto* popup = WipeDataLayer::create();
     popup->initWipeData(levelId, 1);
+    // The ticket goes first, so that the popup and its opener count what is left.
+    addTickets(-1);
+    Event::post(Event::refreshWipeNum);
     popup->initPopup("cleanReward.json", fromResult);
     opener.addChild(popup, zOrder::popup);
-    addTickets(-1);
     return popup;
 }
 

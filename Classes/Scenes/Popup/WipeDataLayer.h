@@ -12,8 +12,8 @@ namespace tilewander {
 /// One reward of a sweep.
 using WipeItem = ObjectItem;
 
-/// The rewards of sweeping a level won with three stars, and the offer of one more sweep or ten. The opener has
-/// checked the stars, the ticket and the stamina, and takes the first ticket itself.
+/// The rewards of sweeping a level won with three stars, and the offer of one more sweep or ten. The opener
+/// has checked the stars, the ticket and the stamina, and takes the first ticket itself.
 class WipeDataLayer : public PopupBaseLayer {
 public:
     static WipeDataLayer* create() { return make<WipeDataLayer>(); }
@@ -57,7 +57,7 @@ private:
     ui::Button* tenButton_ = nullptr;
     bool fromResult_ = false;
     std::array<float, 5> panelHomeX_{}; ///< Where the coin panel and the four reward panels come to rest.
-    bool piecesGained_ = false; ///< A pet's pieces were among the rewards shown.
+    bool piecesGained_ = false;         ///< A pet's pieces were among the rewards shown.
 };
 
 /// Opens the sweep of a level over `opener` and takes the ticket of its first sweep.
