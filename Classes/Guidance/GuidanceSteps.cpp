@@ -258,7 +258,7 @@ int indexOf(const std::array<int, n>& list, int step) {
 }
 
 /// Nothing when the step has no layout on the battle page.
-std::optional<bool> layOutBattleStep(GuidanceLayer& layer, const GameScene& scene, int step) {
+std::optional<bool> layOutBoardStep(GuidanceLayer& layer, const GameScene& scene, int step) {
     if (const auto* swipe = std::ranges::find(swipes, step, &Swipe::step); swipe != swipes.end())
         return layOutSwipe(layer, scene, *swipe);
     if (const auto* tap = std::ranges::find(boardTaps, step, &BoardTap::step); tap != boardTaps.end())
@@ -274,6 +274,19 @@ std::optional<bool> layOutBattleStep(GuidanceLayer& layer, const GameScene& scen
     if (const int prop = indexOf(freePropSteps, step); prop >= 0)
         return layOutFreeProp(layer, scene, prop);
     return std::nullopt;
+}
+
+/// Once the fight's result is up, the board and the bars are out of reach: a step about them, still due
+/// because the fight ended sooner than its guideline expected, cannot be done.
+std::optional<bool> layOutBattleStep(GuidanceLayer& layer, const GameScene& scene, int step) {
+    if (scene.getChildByTag(PopupTag::battleResult)) {
+        const bool aboutTheBoard = std::ranges::find(swipes, step, &Swipe::step) != swipes.end() ||
+                                   std::ranges::find(boardTaps, step, &BoardTap::step) != boardTaps.end() ||
+                                   step == 3 || step == 24 || step == 25 || indexOf(propSlotSteps, step) >= 0 ||
+                                   indexOf(freePropSteps, step) >= 0;
+        return aboutTheBoard ? std::optional(false) : std::nullopt;
+    }
+    return layOutBoardStep(layer, scene, step);
 }
 
 // The main page
