@@ -333,6 +333,9 @@ private:
         popup("battle-revive", [&] { tipOfMode(fight, TipMode::Revive); });
         for (const bool won : {true, false})
             popup(won ? "result-win" : "result-defeat", [&] {
+                // A won fight has recorded its stars before the result reads them.
+                if (won)
+                    PveConfig::getByTag(level)->setStar(3);
                 auto* result = GameResultLayer::create();
                 result->initData(won, level);
                 result->initPopup("victorylose.json", false);
@@ -359,7 +362,9 @@ private:
         const auto data = ArmatureCache::instance().addFile(name + ".ExportJson");
         const auto rows = static_cast<float>(std::max<std::size_t>(data->movements.size(), 1));
         const Size cell{visible.size.width / static_cast<float>(settings_.frames), visible.size.height / rows};
-        const float scale = std::min({cell.width / std::max(data->box.size.width, 1.f),
+        // Movements reach beyond the pose at rest, so the rest box gets some room.
+        constexpr float room = 0.8f;
+        const float scale = room * std::min({cell.width / std::max(data->box.size.width, 1.f),
                                       (cell.height - stripLabelHeight) / std::max(data->box.size.height, 1.f),
                                       stripMaxScale});
         float top = visible.origin.y + visible.size.height;
