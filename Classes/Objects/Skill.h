@@ -26,13 +26,15 @@ struct SKILL_DATA {
     std::string effectArmatureName;
 };
 
-/// Set by a passive for the attack that it starts.
+/// Set by a passive for the attack that it starts, and named after it: LianJi and SuGong strike a second
+/// time, JiYun and XuanYun stun, ZhongJi and BaoJi hit hard.
 enum class AttackModifier { None = -1, LianJi, SuGong, JiYun, XuanYun, ZhongJi, BaoJi };
 
-/// Set by a passive in answer to a hit.
+/// Set by a passive in answer to a hit: DuoShan dodges, FanJi strikes back, NiXi strikes back harder.
 enum class CounterMode { None = -1, DuoShan = 6, FanJi, NiXi };
 
-/// What has just reached the target. Of a volley, only the last deals damage.
+/// What has just reached the target, named after its skill or its kind of pet (see `SkillId` and `PetType`).
+/// Of a volley, only the last deals damage.
 enum class HitId {
     Fire,
     Night,
