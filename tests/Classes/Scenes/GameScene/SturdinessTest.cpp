@@ -80,17 +80,26 @@ protected:
 
     /// Waits for the board to rest; false when the fight has ended or the board is stuck instead.
     bool settle(const std::string& after) {
-        const bool settled = game.runUntil(
-            [&] {
-                stuck = stuck || game.showsText(stuckText);
-                return fight->awaitsMove() || stuck || fightIsOver();
-            },
-            restTimeout);
-        EXPECT_TRUE(settled) << "the board did not rest within " << restTimeout << " s after " << after;
-        if (!settled || stuck || fightIsOver())
+        const double deadline = game.elapsed() + restTimeout;
+        const auto over = [&] {
+            stuck = stuck || game.showsText(stuckText);
+            return stuck || fightIsOver();
+        };
+        // A refused piece may still shake about its cell when the move is the player's again, and a piece
+        // that changes colour may start a cascade of its own while the player thinks.
+        bool rested = false;
+        while (!rested && !over() && game.elapsed() < deadline) {
+            if (!game.runUntil([&] { return fight->awaitsMove() || over(); },
+                               static_cast<float>(deadline - game.elapsed())))
+                break;
+            game.run(shakeTime);
+            rested = fight->awaitsMove();
+        }
+        if (over())
             return false;
-        // A refused piece may still shake about its cell when the move is the player's again.
-        game.run(shakeTime);
+        EXPECT_TRUE(rested) << "the board did not rest within " << restTimeout << " s after " << after;
+        if (!rested)
+            return false;
         checkRest(after);
         return !testing::Test::HasFailure();
     }
