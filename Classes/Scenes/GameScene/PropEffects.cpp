@@ -6,6 +6,7 @@
 #include "Widgets/Effect.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Chance.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <utility>
@@ -165,6 +166,7 @@ void GameScene::swapCandyTagByProps(Candy& first, Candy& second) {
     first.setMove(false);
     second.setMove(false);
     // Nothing is given back: whatever the two make where they land is the prop's work.
+    log::info("SwapByPros");
     second.setTag(firstCell);
     first.setTag(secondCell);
     second.setNewHere(true);
