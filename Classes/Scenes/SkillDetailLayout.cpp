@@ -5,6 +5,7 @@
 #include "config/MonsterConfig.h"
 #include "config/SkillConfig.h"
 #include "engine/base/Log.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
@@ -28,8 +29,8 @@ constexpr int enemySlots = 5;
 constexpr float arrowStep = 70;
 constexpr float lastArrowPull = 20;
 constexpr int firstMirroredSlot = 3;
-/// How far above the held picture's top the arrow's tip stands.
-constexpr float gapOverAnchor = 4;
+/// How far below the held picture the arrow's tip stands: clear of the level under it.
+constexpr float gapUnderAnchor = 16;
 
 std::string skillText(SkillId skill, int level, bool byOwnLevel) {
     const SkillConfig* record = SkillConfig::getByTag(skill);
@@ -122,16 +123,25 @@ void SkillDetailLayout::changeBgSize(const MonsterConfig* monster) {
     (group_ ? group_ : anchorView_)->addChild(this, panelZ);
 
     // The rest of the screen dims while the finger holds the picture.
-    dimLayer_ = ui::Panel::create();
-    dimLayer_->setBackgroundColor({0, 0, 0, static_cast<std::uint8_t>(dimOpacity)});
-    dimLayer_->setContentSize(dimSize);
-    dimLayer_->setAnchorPoint(centred);
-    skillWidget_->addChild(dimLayer_, -1);
+    dimLayer_ = ColorLayer::create({0, 0, 0}, dimSize);
+    dimLayer_->setOpacity(dimOpacity);
+    addChild(dimLayer_, -1);
 
     stackSkills(*skillWidget_, monster->skills, monster->level, false);
     setContentSize(skillWidget_->getContentSize());
+    hangArrowOnTop();
     arrowHomeX_ = skillWidget_->find("arrow_down")->getPosition().x;
     pointAtAnchor();
+}
+
+// The enemies stand at the top of the popup, so the card hangs below them and its arrow points up.
+void SkillDetailLayout::hangArrowOnTop() {
+    auto& arrow = *skillWidget_->find("arrow_down");
+    const auto& background = *skillWidget_->find("skillBg");
+    const float cardTop = background.getPosition().y;
+    const float cardBottom = cardTop - background.getContentSize().height;
+    arrow.setPositionY(cardTop + (cardBottom - arrow.getPosition().y));
+    arrow.setScaleY(std::abs(arrow.getScaleY()));
 }
 
 void SkillDetailLayout::setArrowUpPos(int pos) {
@@ -150,13 +160,13 @@ void SkillDetailLayout::setArrowUpPos(int pos) {
 void SkillDetailLayout::pointAtAnchor() {
     const auto& arrow = *skillWidget_->find("arrow_down");
     const Rect held = anchorView_->getWorldBoundingBox();
-    const Point heldTop = getParent()->convertToNodeSpace({held.centre().x, held.top()});
+    const Point heldBottom = getParent()->convertToNodeSpace({held.centre().x, held.origin.y});
     const float arrowHalfHeight = arrow.getContentSize().height * std::abs(arrow.getScaleY()) / 2;
-    const Point arrowTip = arrow.getPosition() - Point{0, arrowHalfHeight};
-    setPosition(heldTop + Point{0, gapOverAnchor} - arrowTip);
+    const Point arrowTip = arrow.getPosition() + Point{0, arrowHalfHeight};
+    setPosition(heldBottom - Point{0, gapUnderAnchor} - arrowTip);
 
     const Point screenCentre = Director::instance().getVisibleRect().centre();
-    dimLayer_->setPosition(skillWidget_->convertToNodeSpace(screenCentre));
+    dimLayer_->setPosition(convertToNodeSpace(screenCentre) - dimSize.centre());
 }
 
 } // namespace tilewander

@@ -2,8 +2,8 @@
 
 #include "Core/Prelude.h"
 #include "Rules/Ids.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/Panel.h"
 
 #include <span>
 
@@ -29,12 +29,13 @@ public:
 
 private:
     void changeBgSize(const MonsterConfig* monster);
+    void hangArrowOnTop();
     /// Puts the panel where its arrow points at the held picture.
     void pointAtAnchor();
 
     ui::Widget* group_ = nullptr; ///< The level-begin popup's widgets.
     ui::Widget* anchorView_ = nullptr;
-    ui::Panel* dimLayer_ = nullptr;
+    ColorLayer* dimLayer_ = nullptr;
     ui::Layout* skillWidget_ = nullptr;
     float arrowHomeX_ = 0;
 };
