@@ -67,8 +67,8 @@ bool isAmong(int value, const auto& list) {
     return std::ranges::find(list, value) != list.end();
 }
 
-/// Where the lower left corner of the dialog widget goes for its middle to be at `centre`. A layout places its
-/// widgets from its anchor, so the widget keeps the corner as its anchor and is scaled about it.
+/// Where the lower left corner of the dialog widget goes for its middle to be at `centre`. A layout places
+/// its widgets from its anchor, so the widget keeps the corner as its anchor and is scaled about it.
 Point cornerFor(Point centre, const Node& widget) {
     const Size size = widget.getContentSize() * widget.getScale();
     return centre - Point{size.width / 2, size.height / 2};
@@ -245,7 +245,8 @@ void GuidanceLayer::slideDialogIn() {
                      callWithNode(then)));
         break;
     case Widget:
-        shown.runAction(sequence(moveTo(0.5f, cornerFor(dialogHome_, shown)), call([this] { doGuidanceCallback(); })));
+        shown.runAction(
+            sequence(moveTo(0.5f, cornerFor(dialogHome_, shown)), call([this] { doGuidanceCallback(); })));
         if (step_->split != NoDialog)
             playSound("DIALOG");
         break;
@@ -497,6 +498,8 @@ void loopHand(Node& hand, Point from, Point to) {
 
 } // namespace
 
+// The hand is drawn upright with its fingertip at the top, so it needs no turning for any swipe: it points at
+// the screen and travels the way of the swipe.
 void GuidanceLayer::createGestureAni(Point at, Direction direction) {
     auto* arrow = addPicture(*dialogLayer_, "guidanceGestureArrow.png", {at});
     auto* hand = addPicture(*dialogLayer_, "guidanceHand.png", {at, {0.5f, 1}});
@@ -506,12 +509,10 @@ void GuidanceLayer::createGestureAni(Point at, Direction direction) {
     case Up:
         arrow->setRotation(-90);
         arrow->setFlipX(true);
-        hand->setRotation(270);
         loopHand(*hand, at + Point{0, -half}, at + Point{0, half});
         break;
     case Down:
         arrow->setRotation(270);
-        hand->setRotation(270);
         loopHand(*hand, at + Point{0, half}, at + Point{0, -half});
         break;
     case Left: loopHand(*hand, at + Point{half, 0}, at + Point{-half, 0}); break;
@@ -533,8 +534,6 @@ void GuidanceLayer::createGestureAniCandy(Point at, float distance, Direction di
     case Left: offset = {-length, 0}; break;
     case Right: offset = {length, 0}; break;
     }
-    if (direction == Up || direction == Down)
-        hand->setRotation(270);
     if (flip && direction == Down) {
         hand->setFlipY(true);
         hand->setAnchorPoint({0.5f, 0});
