@@ -4,6 +4,7 @@
 #include "Core/Lang.h"
 #include "Core/MusicEngine.h"
 #include "Core/UserData.h"
+#include "Rules/PetGrowth.h"
 #include "Widgets/Effect.h"
 #include "Widgets/PetArmatures.h"
 #include "config/PetConfig.h"
@@ -11,6 +12,8 @@
 #include "engine/armature/ArmatureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+
+#include <algorithm>
 
 namespace tilewander {
 namespace {
@@ -128,8 +131,8 @@ void PetUpgradeLayer::showRowValues(Armature& armature, Row row) {
         now->setColor(bone->getColor());
     dressBone(armature, "curLevel", now);
 
-    auto* after = Label::create(std::to_string(statAt(*pet, row, level + levelsGained_)), "Helvetica-Bold",
-                                valueFontSize);
+    const int levelAfter = std::min(level + levelsGained_, rules::maxPetLevel);
+    auto* after = Label::create(std::to_string(statAt(*pet, row, levelAfter)), "Helvetica-Bold", valueFontSize);
     after->setAnchorPoint({0, 0.5f});
     after->setPositionX(-nextValueShift);
     after->setColor(nextValueColor);
