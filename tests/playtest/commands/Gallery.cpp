@@ -3,12 +3,12 @@
 #include "Core/UserData.h"
 #include "Guidance/GuidanceHelper.h"
 #include "Scenes/CustomDataLayer.h"
+#include "Scenes/GameScene/GameScene.h"
 #include "Scenes/LevelStart.h"
 #include "Scenes/LoadingScene.h"
 #include "Scenes/LogoScene.h"
 #include "Scenes/MainScene.h"
 #include "Scenes/MapScene.h"
-#include "Scenes/GameScene/GameScene.h"
 #include "Scenes/Popup/FirstGiftLayer.h"
 #include "Scenes/Popup/GameBagLayer.h"
 #include "Scenes/Popup/GameHelpLayer.h"
@@ -56,8 +56,8 @@ using namespace tilewander;
 
 constexpr float settleTime = 1.5f;   ///< Lets a popup scale in and its contents slide and count up.
 constexpr float pageTime = 3;        ///< Lets a page's islands, clouds and top bar fly in.
-constexpr float battleTime = 6;
-constexpr float resultTime = 6;      ///< Lets the stars, the fighters and the rewards of a result appear.      ///< Lets the fighters walk on and the board drop in.
+constexpr float battleTime = 6;      ///< Lets the fighters walk on and the board drop in.
+constexpr float resultTime = 6;      ///< Lets the stars, the fighters and the rewards of a result appear.
 constexpr int openedLevels = 45;     ///< Far enough that the map shows won, newest and locked levels.
 constexpr int lockedPet = lastPetId; ///< Left locked, for the screens that sell a pet.
 constexpr int lastGuideline = 30;    ///< Above every guideline of the tutorial's table.
@@ -68,14 +68,13 @@ constexpr int helpPageCount = 5;
 /// A level of each battle backdrop, in the order of the backdrops' numbers.
 constexpr std::array backdropLevels{61, 31, 1, 41, 21, 11};
 
-constexpr std::array characters{"huochongdz", "shayudz", "guangchongdz", "anchongdz", "bianfudz",
+constexpr std::array characters{"huochongdz", "shayudz",   "guangchongdz", "anchongdz", "bianfudz",
                                 "mogudz",     "shuguaidz", "weisuoshoudz", "nvwudz"};
 constexpr std::array skillEffects{
-    "jntexiao",   "anchongtx", "baoji",   "bianfutx", "canfei",      "cuimian",     "dugong",
-    "duoshan",    "fanji",     "fusheng", "guangchongtx", "hongliu", "huixue",      "huochongtx",
-    "jianren",    "lianji",    "lieyan",  "mogutx",   "momian",      "nvwutx",      "pojia",
-    "qiangzhuang", "shayutx",  "shendun", "shuguaitx", "tiebi",      "weisuoshoutx", "wumian",
-    "xixue",      "xuanyun",   "xushi",   "zhuore"};
+    "jntexiao",  "anchongtx", "baoji",        "bianfutx", "canfei", "cuimian",     "dugong",  "duoshan",
+    "fanji",     "fusheng",   "guangchongtx", "hongliu",  "huixue", "huochongtx",  "jianren", "lianji",
+    "lieyan",    "mogutx",    "momian",       "nvwutx",   "pojia",  "qiangzhuang", "shayutx", "shendun",
+    "shuguaitx", "tiebi",     "weisuoshoutx", "wumian",   "xixue",  "xuanyun",     "xushi",   "zhuore"};
 
 constexpr Color stripBackdrop{70, 110, 140};
 constexpr float stripLabelHeight = 22;
@@ -107,9 +106,10 @@ void prepareProfile() {
             profile.addPet(*pet);
             pet->setUnlockAniStatus(true);
         }
-    for (const ItemId item : {ItemId::SmallPotion, ItemId::MediumPotion, ItemId::LargePotion, ItemId::SmallSkillBook,
-                              ItemId::MediumSkillBook, ItemId::SweepTicket, ItemId::Hammer, ItemId::Rocket,
-                              ItemId::Freeze, pieceOf(lockedPet), pieceOf(firstPetId)})
+    for (const ItemId item :
+         {ItemId::SmallPotion, ItemId::MediumPotion, ItemId::LargePotion, ItemId::SmallSkillBook,
+          ItemId::MediumSkillBook, ItemId::SweepTicket, ItemId::Hammer, ItemId::Rocket, ItemId::Freeze,
+          pieceOf(lockedPet), pieceOf(firstPetId)})
         profile.refreshConfig(item, 6);
     profile.setCoin(88888);
     profile.setDiamond(1314);
@@ -202,10 +202,10 @@ private:
         });
         popup("recharge", [&] { openPopup<RechargeLayer>(bar, none, "transfer.json"); });
         popup("vip", [&] { openPopup<VipPrivilegeLayer>(bar, none, "vip.json"); });
-        popup("first-gift", [&] { openPopup<FirstGiftLayer>(bar, none, "firstTransfer.json")->initFirstGift(); });
-        popup("limited-package", [&] {
-            openPopup<LimitedPackageLayer>(page, none, "present.json")->initData(true);
-        });
+        popup("first-gift",
+              [&] { openPopup<FirstGiftLayer>(bar, none, "firstTransfer.json")->initFirstGift(); });
+        popup("limited-package",
+              [&] { openPopup<LimitedPackageLayer>(page, none, "present.json")->initData(true); });
         popup("main-task", [&] { openPopup<MainTaskLayer>(bar, PopupTag::mainTask, "mainMisson.json"); });
         popup("tasks", [&] { openPopup<TaskLayer>(bar, none, "mission.json"); });
         popup("honours", [&] { openPopup<HonorLayer>(bar, none, "mission.json"); });
@@ -216,7 +216,9 @@ private:
         popup("pet-skill-up", [&] { openSkillUp(page, *PetConfig::getByTag(pet), 1); });
         popup("unlock-pet", [&] { offerPet(page, lockedPet); });
         popup("get-way", [&] { showGetWay(page, pieceOf(lockedPet)); });
-        popup("new-pieces", [&] { page.addChild(GetNewPiecesLayer::create("getNewPieces.json", lockedPet), zOrder::popup); });
+        popup("new-pieces", [&] {
+            page.addChild(GetNewPiecesLayer::create("getNewPieces.json", lockedPet), zOrder::popup);
+        });
         popup("new-pet", [&] {
             auto* popup = GetNewPetLayer::create();
             popup->initPopup("getNewPet.json", firstPetId + 1);
@@ -253,7 +255,8 @@ private:
         popup("toast", [&] { showToast(page, "此商品已售罄"); });
     }
 
-    static void tipOfMode(Node& screen, TipMode mode, std::string_view text = {}, ItemId prop = ItemId::None) {
+    static void tipOfMode(Node& screen, TipMode mode, std::string_view text = {},
+                          ItemId prop = ItemId::None) {
         auto* dialog = openPopup<TipLayer>(screen, Node::noTag, "tipLayer2.json");
         dialog->setNeedCoin(3000);
         dialog->setBuyTip(mode, text, true, prop);
@@ -289,7 +292,8 @@ private:
         const Rect visible = Director::instance().getVisibleRect();
         const Point middle = visible.centre();
         Node& container = *map.getMapContainer();
-        const float target = visible.origin.y - map.getLayoutHeight(section * sectionLevels + 1) * container.getScale();
+        const float target =
+            visible.origin.y - map.getLayoutHeight(section * sectionLevels + 1) * container.getScale();
         for (int i = 0; i < strokes; ++i) {
             const float before = container.getPosition().y;
             const float move = std::clamp(target - before, -stroke, stroke);
@@ -332,15 +336,18 @@ private:
         popup("battle-prop-pack", [&] { tipOfMode(fight, TipMode::PropPack, {}, ItemId::Rocket); });
         popup("battle-revive", [&] { tipOfMode(fight, TipMode::Revive); });
         for (const bool won : {true, false})
-            popup(won ? "result-win" : "result-defeat", [&] {
-                // A won fight has recorded its stars before the result reads them.
-                if (won)
-                    PveConfig::getByTag(level)->setStar(3);
-                auto* result = GameResultLayer::create();
-                result->initData(won, level);
-                result->initPopup("victorylose.json", false);
-                fight.addChild(result, zOrder::popup, PopupTag::battleResult);
-            }, resultTime);
+            popup(
+                won ? "result-win" : "result-defeat",
+                [&] {
+                    // A won fight has recorded its stars before the result reads them.
+                    if (won)
+                        PveConfig::getByTag(level)->setStar(3);
+                    auto* result = GameResultLayer::create();
+                    result->initData(won, level);
+                    result->initPopup("victorylose.json", false);
+                    fight.addChild(result, zOrder::popup, PopupTag::battleResult);
+                },
+                resultTime);
     }
 
     void strips() {
@@ -361,12 +368,14 @@ private:
 
         const auto data = ArmatureCache::instance().addFile(name + ".ExportJson");
         const auto rows = static_cast<float>(std::max<std::size_t>(data->movements.size(), 1));
-        const Size cell{visible.size.width / static_cast<float>(settings_.frames), visible.size.height / rows};
+        const Size cell{visible.size.width / static_cast<float>(settings_.frames),
+                        visible.size.height / rows};
         // Movements reach beyond the pose at rest, so the rest box gets some room.
         constexpr float room = 0.8f;
-        const float scale = room * std::min({cell.width / std::max(data->box.size.width, 1.f),
-                                      (cell.height - stripLabelHeight) / std::max(data->box.size.height, 1.f),
-                                      stripMaxScale});
+        const float scale =
+            room * std::min({cell.width / std::max(data->box.size.width, 1.f),
+                             (cell.height - stripLabelHeight) / std::max(data->box.size.height, 1.f),
+                             stripMaxScale});
         float top = visible.origin.y + visible.size.height;
         for (const MovementData& movement : data->movements) {
             addLabel(scene, movement.name, {visible.origin.x + 4, top - stripLabelHeight / 2});
