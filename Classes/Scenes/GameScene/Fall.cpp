@@ -247,6 +247,10 @@ void GameScene::finishMoveCallBack() {
         return;
     }
     propAwaitsOutcome_ = false;
+    // A cascade that no exchange started (a reshuffle's or a changing piece's) locks the board for the
+    // round as a move does, until the fight gives it back.
+    touchEnabled_ = false;
+    swipeEnabled_ = false;
     colorChangeRule(1);
     comboCount_ = 0;
     comboPower_ = 0;

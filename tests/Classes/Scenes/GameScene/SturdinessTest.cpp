@@ -100,6 +100,7 @@ protected:
         EXPECT_TRUE(rested) << "the board did not rest within " << restTimeout << " s after " << after;
         if (!rested)
             return false;
+        EXPECT_FALSE(fight->isRoundRunning()) << "the board is open during the fight after " << after;
         checkRest(after);
         return !testing::Test::HasFailure();
     }
