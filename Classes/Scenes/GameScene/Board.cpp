@@ -23,8 +23,7 @@ constexpr float boardMargin = 24;
 
 /// On a screen narrower than the design, the board shrinks until it and its frame fit the width shown.
 float boardFit() {
-    const auto& global = *Global::toIns();
-    const float shown = global.getWinWidthX() - global.getWinZeroX();
+    const float shown = Global::designVisibleSize().width;
     return std::min(1.f, (shown - 2 * boardMargin) / GameScene::boardSide);
 }
 

@@ -95,12 +95,11 @@ void GameScene::addFighter(Side side, PetType kind, const std::string& name, Pet
 
     // The fighters stand a fifth of the shown width in from its edges, so that a narrow screen shows them
     // whole.
-    const Global& global = *Global::toIns();
-    const float shown = global.getWinWidthX() - global.getWinZeroX();
+    const float shown = Global::designVisibleSize().width;
     const float height = pet->getArmatureSize().height;
     const bool hero = side == Side::Hero;
     const float standing = !hero && pet->isWitch() ? witchStandingHeight : standingHeight;
-    pet->setFightPos({global.getWinZeroX() + shown * (hero ? 0.2f : 0.8f), height * standing});
+    pet->setFightPos({Global::designOriginPos().x + shown * (hero ? 0.2f : 0.8f), height * standing});
     pet->setPosition(pet->getFightPos());
     // Fighters are drawn facing left, the way a monster looks at the hero.
     if (hero)
