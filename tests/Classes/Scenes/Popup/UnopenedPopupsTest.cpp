@@ -3,15 +3,19 @@
 #include "Rules/PetGrowth.h"
 #include "Rules/Training.h"
 #include "Scenes/Popup/PetUpgradeLayer.h"
+#include "Scenes/Popup/PreWarTipLayer.h"
+#include "Scenes/Popup/SkillDetailNode.h"
 #include "Scenes/Popup/SkillUpgradeLayer.h"
 #include "Scenes/Popup/WipeLayer.h"
 #include "Scenes/Popup/WipeDataLayer.h"
 #include "Widgets/TipLayer.h"
+#include "config/MonsterConfig.h"
 #include "config/PetConfig.h"
 #include "config/PropConfig.h"
 #include "config/SkillConfig.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tilewander {
 namespace {
@@ -124,6 +128,63 @@ TEST_F(PetUpgrade, ShowsTheGainedValuesWithoutTouchingThePet) {
         EXPECT_EQ(pet.getPetLevel(), c.level);
         EXPECT_TRUE(game.showsText(std::to_string(pet.getPetHpByLevel(c.after)))) << c.level;
         popup->closePopup();
+        game.run(1);
+    }
+}
+
+using SkillList = OnAPage;
+
+TEST_F(SkillList, APetShowsASkillMoreAtLevelsTwentyAndForty) {
+    PetConfig& pet = *PetConfig::getByTag(profile.getCurPetTag());
+    float oneSkill = 0;
+    for (const auto& [level, skills] : {std::pair{19, 1}, {20, 2}, {39, 2}, {40, 3}}) {
+        pet.setPetLevel(level);
+        auto* node = SkillDetailNode::create(pet);
+        page->addChild(node);
+        game.step();
+        const float height = game.find("skillBg")->getContentSize().height;
+        if (skills == 1)
+            oneSkill = height;
+        EXPECT_FLOAT_EQ(height, oneSkill * static_cast<float>(skills)) << level;
+        node->removeFromParent();
+    }
+}
+
+class PreWarTip : public OnAPage {
+protected:
+    PreWarTipLayer& open(int kind) {
+        auto* popup = PreWarTipLayer::create();
+        popup->initPopup("preWarTip.json");
+        popup->initData(kind, pet.id, monster.id);
+        page->addChild(popup);
+        game.run(popupMotion);
+        return *popup;
+    }
+
+    PetConfig& pet = *PetConfig::getByTag(profile.getCurPetTag());
+    const MonsterConfig& monster = *MonsterConfig::all().front();
+};
+
+TEST_F(PreWarTip, EachKindShowsItsAdviceAndButton) {
+    struct Case {
+        int kind;
+        const char* panel;
+        const char* button;
+        std::string words;
+    };
+    const std::string typeName = std::array{"石头", "剪刀", "布"}[static_cast<int>(pet.attackType)];
+    for (const Case& c : {Case{1, "Panel_2", "upgradeBtn", "建议更换宠物"},
+                          Case{2, "Panel_1", "changeBtn", "您当前宠物是" + typeName + "属性"},
+                          Case{4, "Panel_1", "changeBtn", "建议升级后再来挑战"}}) {
+        auto& popup = open(c.kind);
+        EXPECT_EQ(popup.getTag(), c.kind);
+        EXPECT_TRUE(game.tryFind(c.panel)) << c.kind;
+        EXPECT_TRUE(game.showsText(c.words)) << c.kind;
+        Node* pressed = nullptr;
+        popup.setSelector([&](Node* sender) { pressed = sender; });
+        game.tap(c.button);
+        EXPECT_EQ(pressed, game.tryFind(c.button)) << c.kind;
+        popup.closePopup();
         game.run(1);
     }
 }
