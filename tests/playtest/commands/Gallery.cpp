@@ -251,7 +251,6 @@ private:
         popup("tip-super-potion", [&] { offerSuperPotion(page, firstPetId); });
         popup("tip-message-coin", [&] { tipOfMode(page, TipMode::MessageWithCoin, "花费金币刷新商店？"); });
         popup("tip-prop-pack", [&] { tipOfMode(page, TipMode::PropPack, {}, ItemId::Hammer); });
-        popup("tip-revive", [&] { tipOfMode(page, TipMode::Revive); });
         popup("toast", [&] { showToast(page, "此商品已售罄"); });
     }
 
