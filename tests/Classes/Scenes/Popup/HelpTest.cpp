@@ -2,6 +2,8 @@
 
 #include "Classes/OnAPage.h"
 #include "Core/Lang.h"
+#include "Scenes/Popup/GameSettingLayer.h"
+#include "Widgets/Layering.h"
 
 namespace tilewander {
 namespace {
@@ -35,6 +37,19 @@ TEST_F(Help, FourNextsReachTheLastPageWhoseButtonCloses) {
     game.tap("knowBtn");
     game.run(1);
     EXPECT_FALSE(game.tryFind<GameHelpLayer>());
+}
+
+using HelpFromSettings = OnAPage;
+
+TEST_F(HelpFromSettings, OpensOverTheSettingsAtItsFirstPage) {
+    auto* settings = openPopup<GameSettingLayer>(*page, Node::noTag, "setting.json");
+    game.run(popupMotion);
+    game.tap("helpBtn");
+    game.run(popupMotion);
+    const auto* help = game.find<GameHelpLayer>();
+    EXPECT_EQ(help->getParent(), settings);
+    EXPECT_EQ(help->getZOrder(), zOrder::popup);
+    EXPECT_TRUE(game.tryFind("help1_panel"));
 }
 
 } // namespace
