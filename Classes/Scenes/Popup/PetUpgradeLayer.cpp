@@ -140,16 +140,20 @@ void PetUpgradeLayer::showRowValues(Armature& armature, Row row) {
 }
 
 void PetUpgradeLayer::closePropLayer(Node* sender, ui::TouchEvent type) {
+    const bool wasClosing = isClosing();
     PopupBaseLayer::closePropLayer(sender, type);
-    if (type != ui::TouchEvent::Ended)
+    // The result screen and the delta go once, with the popup's one close.
+    if (wasClosing || !isClosing())
         return;
     Event::post(Event::closeGameResultLayer);
     Event::post(Event::resetPetDeltaLevel);
 }
 
 void PetUpgradeLayer::sceneCoverSelector(Node* cover) {
+    const bool wasClosing = isClosing();
     PopupBaseLayer::sceneCoverSelector(cover);
-    if (UserData::getInstance()->getPageTag() == PageTag::Battle)
+    // A tap before the last row has risen leaves the popup open, and the battle waiting for it.
+    if (!wasClosing && isClosing() && UserData::getInstance()->getPageTag() == PageTag::Battle)
         Event::post(Event::closePetUpgrade);
 }
 

@@ -132,6 +132,26 @@ TEST_F(PetUpgrade, ShowsTheGainedValuesWithoutTouchingThePet) {
     }
 }
 
+TEST_F(PetUpgrade, TheCoverClosesItOnlyOnceTheLastRowHasRisen) {
+    Posts resultClosed(Event::closeGameResultLayer);
+    auto* popup = PetUpgradeLayer::create();
+    popup->initData(1);
+    popup->initPopup("upgrade.json");
+    page->addChild(popup);
+    game.run(1);
+    game.tap(outsidePopups);
+    game.run(1);
+    EXPECT_TRUE(game.tryFind<PetUpgradeLayer>());
+    EXPECT_EQ(resultClosed.count(), 0);
+
+    game.run(1);
+    game.tap(outsidePopups);
+    game.tap(outsidePopups);
+    game.run(1);
+    EXPECT_FALSE(game.tryFind<PetUpgradeLayer>());
+    EXPECT_EQ(resultClosed.count(), 1);
+}
+
 using SkillList = OnAPage;
 
 TEST_F(SkillList, APetShowsASkillMoreAtLevelsTwentyAndForty) {
