@@ -24,8 +24,13 @@ bool PveConfig::initWithValue(const Json::Value& value) {
     monsters = getNumbered("monster%d", maxMonsters);
     if (const int first = getInt("monster1"); first <= 0)
         monsters.insert(monsters.begin(), first);
-    loots = getNumbered<ItemId>("loot%d", maxLoots);
-    lootProbabilities = getNumbered("loot%d_probability", maxLoots);
+    // Each loot keeps its own chance, even a chance of none, so that the two lists stay paired.
+    for (int number = 1; number <= maxLoots; ++number) {
+        if (const int loot = getNumberedInt("loot%d", number); loot > 0) {
+            loots.push_back(ItemId{loot});
+            lootProbabilities.push_back(std::max(0, getNumberedInt("loot%d_probability", number)));
+        }
+    }
     firstLoots = getNumbered<ItemId>("firstloot%d", maxFirstLoots);
     item3001num = std::max(0, getInt("item3001num"));
     item3002num = std::max(0, getInt("item3002num"));

@@ -68,10 +68,13 @@ TEST_F(Tables, KeepOnlyWhatARowReallyLists) {
     EXPECT_THAT(ChargeConfig::getByTag(1)->items,
                 ElementsAre(ObjectItem{ItemId::Diamond, 60}, ObjectItem{ItemId::MediumSkillBook, 3}));
 
-    table("pve", R"([{"id": 1, "monster1": 11, "monster3": 13, "loot2": 3001, "loot2_probability": 40}])");
+    // A loot that never drops keeps its place, so that the next one keeps its own chance.
+    table("pve", R"([{"id": 1, "monster1": 11, "monster3": 13, "loot1": 3002, "loot2": 3001,
+                      "loot2_probability": 40, "loot3": 3003, "loot3_probability": 25}])");
     PveConfig& level = *PveConfig::getByTag(1);
     EXPECT_THAT(level.monsters, ElementsAre(11, 13));
-    EXPECT_THAT(level.lootProbabilities, ElementsAre(40));
+    EXPECT_THAT(level.loots, ElementsAre(ItemId::MediumPotion, ItemId::SmallPotion, ItemId::LargePotion));
+    EXPECT_THAT(level.lootProbabilities, ElementsAre(0, 40, 25));
     level.setStar(3);
     level.setStar(2);
     EXPECT_EQ(level.getStar(), 3);
