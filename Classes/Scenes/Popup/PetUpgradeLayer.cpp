@@ -92,13 +92,14 @@ void PetUpgradeLayer::initPopup(std::string_view layoutFile) {
     Effect(petArmature_, stage, petZ).at(petPlace).mirrored().play("daiji");
 
     for (int row = 0; row < rowCount; ++row)
-        runAction(sequence(delay(rowLooks[row].start), call([this, row] { playRow(static_cast<Row>(row)); })));
+        runAction(
+            sequence(delay(rowLooks[row].start), call([this, row] { playRow(static_cast<Row>(row)); })));
     playSound("LEVEL_UP");
 }
 
 void PetUpgradeLayer::playRow(Row row) {
-    const Point place = rowPanels_[row]->getPosition() +
-                        Point{rowPanels_[LevelRow]->getContentSize().width / 5, 0};
+    const Point place =
+        rowPanels_[row]->getPosition() + Point{rowPanels_[LevelRow]->getContentSize().width / 5, 0};
     Effect effect(rowArmature, *scrollLayer_);
     effect.at(place).playOnce(rowMovement);
     rowArmatures_[row] = effect.get();
@@ -132,7 +133,8 @@ void PetUpgradeLayer::showRowValues(Armature& armature, Row row) {
     dressBone(armature, "curLevel", now);
 
     const int levelAfter = std::min(level + levelsGained_, rules::maxPetLevel);
-    auto* after = Label::create(std::to_string(statAt(*pet, row, levelAfter)), "Helvetica-Bold", valueFontSize);
+    auto* after =
+        Label::create(std::to_string(statAt(*pet, row, levelAfter)), "Helvetica-Bold", valueFontSize);
     after->setAnchorPoint({0, 0.5f});
     after->setPositionX(-nextValueShift);
     after->setColor(nextValueColor);

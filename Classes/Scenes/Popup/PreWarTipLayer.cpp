@@ -31,7 +31,8 @@ void showPortrait(ui::Widget& layout, std::string_view name, int res) {
 /// Shows the mark of `type` among the three that end in `side`.
 void showTypeMark(ui::Widget& layout, AttackType type, int side) {
     for (std::size_t i = 0; i < typeMarks.size(); ++i)
-        layout.setVisibleOf(Lang::format("%s%d", typeMarks[i], side), static_cast<int>(type) == static_cast<int>(i));
+        layout.setVisibleOf(Lang::format("%s%d", typeMarks[i], side),
+                            static_cast<int>(type) == static_cast<int>(i));
 }
 
 } // namespace
@@ -66,7 +67,8 @@ void PreWarTipLayer::initData(int kind, int petId, int monsterId) {
     if (kind == WeakToChange || kind == WeakToChangeAgain)
         layout.setTextOf("Label2", "您当前的宠物等级过低，建议更换宠物！");
     else if (kind == BeatenToChange)
-        layout.setTextOf("Label1", Lang::format("您当前宠物是%s属性，被对手克制，建议更换宠物！", typeName(pet->attackType)));
+        layout.setTextOf("Label1", Lang::format("您当前宠物是%s属性，被对手克制，建议更换宠物！",
+                                                typeName(pet->attackType)));
     else if (kind == WeakToUpgrade)
         layout.setTextOf("Label1", "您当前的宠物等级过低，建议升级后再来挑战！");
 }

@@ -6,8 +6,8 @@
 #include "Scenes/Popup/PreWarTipLayer.h"
 #include "Scenes/Popup/SkillDetailNode.h"
 #include "Scenes/Popup/SkillUpgradeLayer.h"
-#include "Scenes/Popup/WipeLayer.h"
 #include "Scenes/Popup/WipeDataLayer.h"
+#include "Scenes/Popup/WipeLayer.h"
 #include "Widgets/TipLayer.h"
 #include "config/MonsterConfig.h"
 #include "config/PetConfig.h"
@@ -24,8 +24,8 @@ TEST(TrainingCost, BooksComeEveryTenLevelsAndDearerBooksCostMoreCoins) {
     struct Case {
         int level, bookId, books, coins;
     };
-    for (const Case c : {Case{1, 2001, 0, 100}, Case{9, 2001, 0, 900}, Case{10, 2001, 1, 1000},
-                         Case{25, 2003, 2, 7500}}) {
+    for (const Case c :
+         {Case{1, 2001, 0, 100}, Case{9, 2001, 0, 900}, Case{10, 2001, 1, 1000}, Case{25, 2003, 2, 7500}}) {
         const rules::TrainingCost cost = rules::trainingCost(c.level, c.bookId);
         EXPECT_EQ(cost.books, c.books) << c.level;
         EXPECT_EQ(cost.coins, c.coins) << c.level;
@@ -60,7 +60,8 @@ TEST_F(Training, TakesNothingWhenBooksOrCoinsAreShort) {
         int books, coins;
         const char* tip;
     };
-    for (const Case c : {Case{cost.books - 1, cost.coins, "不足"}, Case{cost.books, cost.coins - 1, "金币不足"}}) {
+    for (const Case c :
+         {Case{cost.books - 1, cost.coins, "不足"}, Case{cost.books, cost.coins - 1, "金币不足"}}) {
         give(c.books, c.coins);
         game.tap("upgradeBtn");
         game.run(popupMotion);
