@@ -25,13 +25,18 @@
 #include "Scenes/Popup/PetLevelUpLayer.h"
 #include "Scenes/Popup/PetSkillUpLayer.h"
 #include "Scenes/Popup/PetStageUpLayer.h"
+#include "Scenes/Popup/PetUpgradeLayer.h"
+#include "Scenes/Popup/PreWarTipLayer.h"
 #include "Scenes/Popup/PropDetailLayer.h"
 #include "Scenes/Popup/RechargeLayer.h"
 #include "Scenes/Popup/ShopLayer.h"
+#include "Scenes/Popup/SkillDetailLayer.h"
+#include "Scenes/Popup/SkillUpgradeLayer.h"
 #include "Scenes/Popup/TaskLayer.h"
 #include "Scenes/Popup/UnlockPetLayer.h"
 #include "Scenes/Popup/VipPrivilegeLayer.h"
 #include "Scenes/Popup/WipeDataLayer.h"
+#include "Scenes/Popup/WipeLayer.h"
 #include "Scenes/TopMenuLayer.h"
 #include "Widgets/Offers.h"
 #include "Widgets/SysTipLayer.h"
@@ -224,7 +229,40 @@ private:
             popup->initPopup("getNewPet.json", firstPetId + 1);
             page.addChild(popup, zOrder::newPet, PopupTag::newPet);
         });
+        unopenedPopups(page, pet);
         closeAll();
+    }
+
+    /// Popups that nothing in the game opens yet, opened as their tests open them.
+    void unopenedPopups(Node& page, int pet) {
+        const int level = openedLevels - 1;
+        popup("skill-upgrade", [&] {
+            auto* popup = SkillUpgradeLayer::create();
+            popup->initSkillId(PetConfig::getByTag(pet)->getPetSkill(1));
+            popup->initPopup("skillUpgrade.json");
+            page.addChild(popup, zOrder::popup);
+        });
+        popup("wipe", [&] {
+            auto* popup = WipeLayer::create();
+            popup->initCustomTag(level);
+            popup->initPopup("wipe.json");
+            page.addChild(popup, zOrder::popup);
+        });
+        popup("pet-upgrade", [&] {
+            auto* popup = PetUpgradeLayer::create();
+            popup->initData(3);
+            popup->initPopup("upgrade.json");
+            page.addChild(popup, zOrder::popup);
+        });
+        const int monster = PveConfig::getByTag(level)->monsters.at(0);
+        for (const int kind : {PreWarTipLayer::WeakToChange, PreWarTipLayer::BeatenToChange,
+                               PreWarTipLayer::WeakToChangeAgain, PreWarTipLayer::WeakToUpgrade})
+            popup(fmt::format("pre-war-{}", kind), [&] {
+                auto* popup = PreWarTipLayer::create();
+                popup->initPopup("preWarTip.json");
+                popup->initData(kind, pet, monster);
+                page.addChild(popup, zOrder::popup);
+            });
     }
 
     void helpPages() {
@@ -277,6 +315,11 @@ private:
             });
         }
         popup("level-begin", [&] { map->openBeginLayer(openedLevels - 1); });
+        popup("skill-detail", [&] {
+            map->openBeginLayer(openedLevels - 1);
+            auto& begin = *game_.find<CustomDataLayer>();
+            begin.addChild(SkillDetailLayer::create("skill.json", begin.getShownPet()), zOrder::popup);
+        });
         popup("sweep", [&] {
             map->openBeginLayer(openedLevels - 1);
             openSweep(*game_.find<CustomDataLayer>(), openedLevels - 1, false);
