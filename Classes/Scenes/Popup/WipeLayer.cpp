@@ -3,6 +3,7 @@
 #include "Core/Event.h"
 #include "Core/Lang.h"
 #include "Core/UserData.h"
+#include "Rules/Prices.h"
 #include "Rules/Sweep.h"
 #include "Scenes/Popup/WipeDataLayer.h"
 #include "Widgets/Layering.h"
@@ -60,7 +61,13 @@ void WipeLayer::sweep(int times) {
         showMessage(*this, "扫档卷不足", {});
         return;
     }
-    UserData::getInstance()->refreshConfig(ItemId::SweepTicket, -times);
+    auto& profile = *UserData::getInstance();
+    // The rewards take the stamina of the first sweep as they open; it must be there to take.
+    if (profile.getPower() < rules::staminaCost(levelId_)) {
+        offerStamina(*this);
+        return;
+    }
+    profile.refreshConfig(ItemId::SweepTicket, -times);
     auto* sweepLayer = WipeDataLayer::create();
     sweepLayer->initWipeData(levelId_, times);
     sweepLayer->initPopup("cleanReward.json", false);

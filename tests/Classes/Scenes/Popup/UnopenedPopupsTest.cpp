@@ -1,6 +1,7 @@
 #include "Classes/OnAPage.h"
 #include "Core/Lang.h"
 #include "Rules/PetGrowth.h"
+#include "Rules/Prices.h"
 #include "Rules/Training.h"
 #include "Scenes/Popup/PetUpgradeLayer.h"
 #include "Scenes/Popup/PreWarTipLayer.h"
@@ -104,12 +105,23 @@ TEST_F(Sweeping, TenSweepsNeedTenTicketsCountedAtThePress) {
     EXPECT_FALSE(game.tryFind<WipeDataLayer>());
 }
 
+TEST_F(Sweeping, WithoutTheStaminaOfASweepItOffersStaminaAndTakesNoTicket) {
+    setTickets(3);
+    profile.setPower(rules::staminaCost(1) - 1);
+    game.tap("clean1Btn");
+    EXPECT_EQ(PropConfig::countOf(ItemId::SweepTicket), 3);
+    EXPECT_FALSE(game.tryFind<WipeDataLayer>());
+    EXPECT_TRUE(game.tryFind<TipLayer>());
+}
+
 TEST_F(Sweeping, ASweepTakesItsTicketsAndOpensTheRewards) {
     setTickets(3);
+    profile.setPower(rules::staminaCost(1));
     game.tap("clean1Btn");
     EXPECT_EQ(PropConfig::countOf(ItemId::SweepTicket), 2);
     EXPECT_TRUE(game.tryFind<WipeDataLayer>());
     EXPECT_TRUE(game.showsText("拥有扫荡券:×2"));
+    EXPECT_EQ(profile.getPower(), 0);
 }
 
 using PetUpgrade = OnAPage;
