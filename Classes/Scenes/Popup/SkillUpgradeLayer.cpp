@@ -1,5 +1,6 @@
 #include "Scenes/Popup/SkillUpgradeLayer.h"
 
+#include "Core/Event.h"
 #include "Core/Lang.h"
 #include "Core/UserData.h"
 #include "Rules/Training.h"
@@ -19,6 +20,18 @@ rules::TrainingCost costOf(const SkillConfig& skill) {
 }
 
 } // namespace
+
+SkillUpgradeLayer::SkillUpgradeLayer() {
+    // Coins or books bought meanwhile change what the price's colours say.
+    for (const Event::Name name : {Event::userCoin, Event::refreshMaterial})
+        Event::add(
+            this,
+            [this] {
+                if (getLayout())
+                    refreshUI();
+            },
+            name);
+}
 
 void SkillUpgradeLayer::initSkillId(SkillId skillId) {
     skill_ = SkillConfig::getByTag(skillId);

@@ -11,6 +11,7 @@ class SkillConfig;
 class SkillUpgradeLayer : public PopupBaseLayer {
 public:
     static SkillUpgradeLayer* create() { return make<SkillUpgradeLayer>(); }
+    SkillUpgradeLayer();
 
     /// Before `initPopup`.
     void initSkillId(SkillId skillId);
