@@ -62,7 +62,7 @@ using namespace tilewander;
 constexpr float settleTime = 1.5f;   ///< Lets a popup scale in and its contents slide and count up.
 constexpr float pageTime = 3;        ///< Lets a page's islands, clouds and top bar fly in.
 constexpr float battleTime = 6;      ///< Lets the fighters walk on and the board drop in.
-constexpr float resultTime = 6;      ///< Lets the stars, the fighters and the rewards of a result appear.
+constexpr float resultTime = 6;      ///< Lets a result's stars and rewards, or a level-up's rows, appear.
 constexpr int openedLevels = 45;     ///< Far enough that the map shows won, newest and locked levels.
 constexpr int lockedPet = lastPetId; ///< Left locked, for the screens that sell a pet.
 constexpr int lastGuideline = 30;    ///< Above every guideline of the tutorial's table.
@@ -248,12 +248,15 @@ private:
             popup->initPopup("wipe.json");
             page.addChild(popup, zOrder::popup);
         });
-        popup("pet-upgrade", [&] {
-            auto* popup = PetUpgradeLayer::create();
-            popup->initData(3);
-            popup->initPopup("upgrade.json");
-            page.addChild(popup, zOrder::popup);
-        });
+        popup(
+            "pet-upgrade",
+            [&] {
+                auto* popup = PetUpgradeLayer::create();
+                popup->initData(3);
+                popup->initPopup("upgrade.json");
+                page.addChild(popup, zOrder::popup);
+            },
+            resultTime);
         const int monster = PveConfig::getByTag(level)->monsters.at(0);
         for (const int kind : {PreWarTipLayer::WeakToChange, PreWarTipLayer::BeatenToChange,
                                PreWarTipLayer::WeakToChangeAgain, PreWarTipLayer::WeakToUpgrade})
