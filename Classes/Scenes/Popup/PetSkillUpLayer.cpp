@@ -49,6 +49,9 @@ void PetSkillUpLayer::initPopup(std::string_view layoutFile, SkillId skillId, in
     skill_ = SkillConfig::getByTag(skillId);
     pet_ = PetConfig::getByTag(petTag);
     skillSlot_ = slot;
+    // A slot that holds no skill, or a pet that is not in the tables, leaves the popup empty.
+    if (!log::expect(skill_ && pet_, "there is no such skill of such a pet to train"))
+        return;
 
     auto& layout = *getLayout();
     layout.setTextOf("skillname1", skill_->name);
@@ -73,6 +76,8 @@ rules::SkillUpCost PetSkillUpLayer::nextCost() const {
 }
 
 void PetSkillUpLayer::refreshSkillInfo(bool animated) {
+    if (!skill_ || !pet_)
+        return;
     auto& layout = *getLayout();
     const int level = skill_->getLevel();
     layout.setTextOf("desLabel1", skill_->getDes(pet_->getPetLevel(), true));
