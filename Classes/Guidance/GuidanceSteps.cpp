@@ -282,8 +282,8 @@ std::optional<bool> layOutBattleStep(GuidanceLayer& layer, const GameScene& scen
     if (scene.getChildByTag(PopupTag::battleResult)) {
         const bool aboutTheBoard = std::ranges::find(swipes, step, &Swipe::step) != swipes.end() ||
                                    std::ranges::find(boardTaps, step, &BoardTap::step) != boardTaps.end() ||
-                                   step == 3 || step == 24 || step == 25 || indexOf(propSlotSteps, step) >= 0 ||
-                                   indexOf(freePropSteps, step) >= 0;
+                                   step == 3 || step == 24 || step == 25 ||
+                                   indexOf(propSlotSteps, step) >= 0 || indexOf(freePropSteps, step) >= 0;
         return aboutTheBoard ? std::optional(false) : std::nullopt;
     }
     return layOutBoardStep(layer, scene, step);

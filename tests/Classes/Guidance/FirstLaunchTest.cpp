@@ -77,7 +77,8 @@ TEST_F(AFirstLaunch, PlaysTheFirstFightByItsOwnSwipesAndGoesOnToTheMainPage) {
         if (const auto* due = std::ranges::find(earned, act.step, &Earned::step); due != earned.end()) {
             const Candy* piece = pieceAt(due->at);
             ASSERT_NE(piece, nullptr);
-            EXPECT_TRUE(due->is(*piece)) << "the board before step " << act.step << " lacks its special piece";
+            EXPECT_TRUE(due->is(*piece))
+                << "the board before step " << act.step << " lacks its special piece";
         }
         if (act.from.row < 0)
             game.tap(Point{320, 700});

@@ -64,7 +64,8 @@ TEST_F(ABoardStep, ShowsOnTheFightButGivesTheGameBackOnceTheResultIsUp) {
             Store::instance().setInt("GuidancePoint2_Checked", 0);
         }
     }
-    EXPECT_TRUE(guidance.checkFinishedGuidancePoint(guideline)) << "it must not trap the player at a relaunch";
+    EXPECT_TRUE(guidance.checkFinishedGuidancePoint(guideline))
+        << "it must not trap the player at a relaunch";
 }
 
 } // namespace

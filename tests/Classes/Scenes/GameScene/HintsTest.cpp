@@ -15,7 +15,10 @@ TEST_F(Reshuffling, AStuckBoardIsDealtAnewAndLookedOverUntilItShowsAMove) {
 
     bool dealt = false;
     for (const auto& [cell, piece] : before)
-        dealt = dealt || toInt(piece->getType()) != (cell == first ? 1 : cell == second ? 2 : stuck[static_cast<std::size_t>(cell)]);
+        dealt =
+            dealt || toInt(piece->getType()) != (cell == first    ? 1
+                                                 : cell == second ? 2
+                                                                  : stuck[static_cast<std::size_t>(cell)]);
     EXPECT_TRUE(dealt);
     EXPECT_FALSE(rules::allMoves(board.snapshot()).empty());
 

@@ -75,7 +75,8 @@ protected:
     int below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(roll); }
 
     bool fightIsOver() const {
-        return fight->getChildByTag(PopupTag::battleResult) || fight->getChildByTag(BattleNodeTag::reviveDialog);
+        return fight->getChildByTag(PopupTag::battleResult) ||
+               fight->getChildByTag(BattleNodeTag::reviveDialog);
     }
 
     /// Waits for the board to rest; false when the fight has ended or the board is stuck instead.
