@@ -2,6 +2,7 @@
 #include "Core/GameRecord.h"
 #include "Guidance/GuidanceHelper.h"
 #include "Objects/Pet.h"
+#include "Rules/PetGrowth.h"
 #include "Rules/Victory.h"
 #include "Scenes/CustomDataLayer.h"
 #include "Scenes/GameScene/GameScene.h"
@@ -10,6 +11,7 @@
 #include "Scenes/Popup/GameResultLayer.h"
 #include "Scenes/Popup/LimitedPackageLayer.h"
 #include "Widgets/Layering.h"
+#include "config/ExpConfig.h"
 #include "config/PetConfig.h"
 #include "config/PropConfig.h"
 #include "config/PveConfig.h"
@@ -106,12 +108,13 @@ Point markerAt(const MapScene& map) {
     return map.getHeadButton()->getParent()->getWorldPosition();
 }
 
-/// A player past the first fight and the tutorial of the first level's road.
+/// A player past the first fight and past the tutorial of the first level, whose scripted swipes the quick
+/// win below would skip; the tutorial that follows a first win still has its say over the result.
 class TheLevelRoad : public testing::Test {
 protected:
     TheLevelRoad() {
         EXPECT_EQ(Store::instance().open(folder.path()), std::nullopt);
-        for (const int guideline : {1, 2, 3})
+        for (const int guideline : {1, 2})
             Store::instance().setInt(fmt::format("GuidancePoint{}_Checked", guideline),
                                      static_cast<int>(GuidanceState::KeyPointPassed));
         Store::instance().close();
@@ -162,8 +165,17 @@ void winTheFirstLevel(const std::filesystem::path& profileFolder, const std::fil
     EXPECT_EQ(won.stars, 3);
     EXPECT_EQ(won.coins, before.coins + rules::victoryCoins(level.moneyReward, 3, profile.getVipLevel()));
     EXPECT_EQ(won.newestLevel, firstLevel + 1);
-    for (std::size_t pet = 0; pet < won.pets.size(); ++pet)
+    const int exp = rules::victoryExp(level.expReward, 3, profile.getVipLevel());
+    const auto need = [](int petLevel) {
+        const ExpConfig* step = ExpConfig::getByTag(petLevel);
+        return step ? step->upgradeExp : 0;
+    };
+    for (std::size_t pet = 0; pet < won.pets.size(); ++pet) {
+        const auto [petLevel, inLevel] = before.pets[pet];
+        const rules::PetProgress grown = rules::gainExp({petLevel, inLevel}, exp, need, rules::maxPetLevel);
         EXPECT_GT(won.pets[pet], before.pets[pet]) << "member " << pet << " gained no experience";
+        EXPECT_EQ(won.pets[pet], std::pair(grown.level, grown.expInLevel)) << "member " << pet;
+    }
     std::map<ItemId, int> expected = before.loot;
     for (std::size_t i = 0; i < level.firstLoots.size() && i < mostLootShown; ++i)
         ++expected[level.firstLoots[i]];
@@ -188,6 +200,12 @@ TEST_F(TheLevelRoad, WinsTheFirstLevelByTouchesAndFindsItAllAgainAfterARelaunch)
             std::cerr << error.what() << '\n';
             std::_Exit(2);
         }
+        // The parent sees only what this process wrote to stderr.
+        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+        for (int part = 0; part < result.total_part_count(); ++part)
+            if (const testing::TestPartResult& failure = result.GetTestPartResult(part); failure.failed())
+                std::cerr << failure.file_name() << ':' << failure.line_number() << ": " << failure.summary()
+                          << '\n';
         std::_Exit(testing::Test::HasFailure() ? 1 : 0);
     };
     EXPECT_EXIT(earlierRun(), testing::ExitedWithCode(0), "");
