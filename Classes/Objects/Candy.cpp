@@ -3,6 +3,7 @@
 #include "Core/Global.h"
 #include "Core/MusicEngine.h"
 #include "Rules/BoardShape.h"
+#include "Rules/Fight.h"
 #include "engine/action/Actions.h"
 #include "engine/action/Animate.h"
 #include "engine/base/Chance.h"
@@ -284,6 +285,18 @@ void Candy::colorChangeStop() {
         return;
     state_.changesColour = false;
     unschedule(&Candy::ColorChange);
+}
+
+// Power
+
+void Candy::showPowerSum(int power, Point position) {
+    showPowerNum_ = true;
+    totalPowerNum_ = power;
+    showPowerNumPos_ = position;
+}
+
+int Candy::power() const {
+    return rules::pieceEnergy(scorePlusIndex_);
 }
 
 // The glint of an award piece

@@ -15,6 +15,8 @@ class Candy : public Sprite {
 public:
     static constexpr int noAward = -1;
     static constexpr int unscored = -1;
+    /// The name of the number that shows the summed power of a clear.
+    static constexpr std::string_view powerSumName = "powerSum";
 
     static Candy* creatwith(CandyType type) { return make<Candy>(type); }
     explicit Candy(CandyType type);
@@ -56,6 +58,16 @@ public:
     void setScorePlusIndex(int index) { scorePlusIndex_ = index; }
     bool getShowPowerNum() const { return showPowerNum_; }
     void setShowPowerNum(bool shows) { showPowerNum_ = shows; }
+    /// Where a clear that sums the power of its pieces shows that sum, in the board's space.
+    Point getShowPowerNumPos() const { return showPowerNumPos_; }
+    void setShowPowerNumPos(Point position) { showPowerNumPos_ = position; }
+    /// The summed power that its removal shows; 0 shows none.
+    int getTotalPowerNum() const { return totalPowerNum_; }
+    void setTotalPowerNum(int power) { totalPowerNum_ = power; }
+    /// Makes its removal show `power` at `position`.
+    void showPowerSum(int power, Point position);
+    /// The power that it hands to the fight as it goes.
+    int power() const;
 
     // Awards
     bool getGift() const { return gift_; }
@@ -122,6 +134,8 @@ private:
     float origScale_ = 1;
     int scorePlusIndex_ = unscored;
     int boardAwardIdx_ = noAward;
+    Point showPowerNumPos_;
+    int totalPowerNum_ = 0;
     PveRewardItem loot_{};
     bool newHere_ = false;
     bool gift_ = false;

@@ -8,6 +8,9 @@
 #include "Widgets/Effect.h"
 #include "config/PetConfig.h"
 #include "engine/action/Actions.h"
+#include "engine/text/GlyphLabel.h"
+
+#include <fmt/format.h>
 
 #include <array>
 
@@ -18,6 +21,12 @@ constexpr int sparkZ = 97;
 constexpr int skillBarZ = 97;
 constexpr int arrivalZ = 10;
 constexpr float sparkFlight = 0.5f;
+constexpr int powerSumZ = 98;
+constexpr float powerSumSwell = 1.5f;
+constexpr float powerSumPulse = 0.1f;
+constexpr float powerSumHold = 0.5f;
+constexpr float powerSumRise = 30;
+constexpr float powerSumFade = 0.5f;
 /// Anger pieces that fill the bar: six of a colour, or a single special.
 constexpr int piecesOfAColour = 6;
 constexpr int specialPieces = 1;
@@ -30,6 +39,24 @@ std::string_view sparkFile(CandyType type) {
     return colour >= 1 && colour < colourCount ? files[colour - 1] : "lansenengliang.plist";
 }
 
+/// The power that a clear of several pieces hands over, shown once where the clear took place.
+void floatPowerSum(Node& scene, Candy& piece) {
+    const int power = piece.getTotalPowerNum();
+    const Node* board = piece.getParent();
+    if (power <= 0 || !board)
+        return;
+    piece.setTotalPowerNum(0);
+    // The strip draws ':' as a plus sign.
+    auto* label = GlyphLabel::create(fmt::format(":{}", power), "pet_attack_num.png", {21, 32});
+    label->setName(std::string(Candy::powerSumName));
+    label->setAnchorPoint(centred);
+    label->setPosition(scene.convertToNodeSpace(board->convertToWorldSpace(piece.getShowPowerNumPos())));
+    scene.addChild(label, powerSumZ);
+    label->runAction(sequence(
+        scaleBy(powerSumPulse, powerSumSwell), scaleBy(powerSumPulse, 1 / powerSumSwell), delay(powerSumHold),
+        together(fadeOut(powerSumFade), moveBy(powerSumFade, {0, powerSumRise})), removeSelf()));
+}
+
 } // namespace
 
 void GameScene::addPower(int cell) {
@@ -37,7 +64,10 @@ void GameScene::addPower(int cell) {
         return;
     Candy* piece = candyAt(cell);
     energy_ += rules::pieceEnergy(piece ? piece->getScorePlusIndex() : Candy::unscored);
-    if (!piece || !piece->getShowPowerNum() || !currentHero_)
+    if (!piece || !piece->getShowPowerNum())
+        return;
+    floatPowerSum(*this, *piece);
+    if (!currentHero_)
         return;
 
     const Point from = convertToNodeSpace(piece->getWorldPosition());

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 // What each prop does to the board, at the moment its animation reaches the piece.
 namespace tilewander {
@@ -78,7 +79,8 @@ void GameScene::hammer(int cell) {
 void GameScene::rocket(int cell) {
     const int column = grid_.colOf(cell);
     const int rows = grid_.rows;
-    bool shown = false;
+    std::vector<std::pair<Ref<Candy>, float>> pieces;
+    int power = 0;
     // It flies up from below the board, so the lowest row goes first.
     for (int row = 0; row < rows; ++row) {
         const int target = grid_.cellAt(row, column);
@@ -91,11 +93,16 @@ void GameScene::rocket(int cell) {
         if (!piece || piece->getIsLoot() || piece->isSpent())
             continue;
         lendRandomColour(*piece);
-        // The column's energy flies to the hero from its top piece.
-        if (!std::exchange(shown, true))
-            piece->setShowPowerNum(true);
-        boardEffect(wait, [this, piece] { removeCandyForHuoJian(*piece); });
+        power += piece->power();
+        pieces.emplace_back(std::move(piece), wait);
     }
+    // The column's summed power shows over its top piece, which its energy leaves from.
+    if (!pieces.empty()) {
+        Candy& top = *pieces.front().first;
+        top.showPowerSum(power, getCandyOrigPos(top.getTag()));
+    }
+    for (const auto& [piece, wait] : pieces)
+        boardEffect(wait, [this, piece] { removeCandyForHuoJian(*piece); });
     tellTutorial();
 }
 
@@ -107,6 +114,11 @@ void GameScene::removeCandyForHuoJian(Candy& piece) {
         .playOut("pengzhuang");
     piece.setDestroyByProp(true);
     removeCandy(&piece);
+    // Ice kept it on its cell: the sum is not shown later, by a match that takes it.
+    if (isOnBoard(piece)) {
+        piece.setShowPowerNum(false);
+        piece.setTotalPowerNum(0);
+    }
 }
 
 void GameScene::balloon(int cell) {

@@ -24,6 +24,8 @@ constexpr float bombBlastScale = 1.5f;
 constexpr float beamHeight = 0.5f;
 constexpr float beamFrameTime = 0.1f;
 constexpr int beamFrameCount = 5;
+/// A line shows its summed power over its fourth cell, or over its last when it is shorter.
+constexpr int lineSumIndex = 3;
 
 /// Made afresh for each beam, whose action holds them.
 std::vector<SpriteFrame*> beamFrames() {
@@ -31,6 +33,24 @@ std::vector<SpriteFrame*> beamFrames() {
     for (int frame = 1; frame <= beamFrameCount; ++frame)
         frames.push_back(SpriteFrame::fromFile(fmt::format("sexiao{}.png", frame)));
     return frames;
+}
+
+int powerOf(const std::vector<Ref<Candy>>& pieces) {
+    int sum = 0;
+    for (const Ref<Candy>& piece : pieces)
+        sum += piece->power();
+    return sum;
+}
+
+int cellOfLine(const rules::Grid& grid, int first, rules::Step along, int index) {
+    int cell = first;
+    for (int step = 0; step < index; ++step) {
+        const int next = grid.beside(cell, along);
+        if (next == rules::noCell)
+            break;
+        cell = next;
+    }
+    return cell;
 }
 
 float degreesFrom(Point offset) {
@@ -78,7 +98,8 @@ void GameScene::fireLine(Candy& line, rules::Step along, Point flashAt) {
     for (const Ref<Candy>& victim : victims)
         lendColour(*victim, colour);
     if (!victims.empty())
-        victims.back()->setShowPowerNum(true);
+        victims.back()->showPowerSum(powerOf(victims),
+                                     getCandyOrigPos(cellOfLine(grid_, first, along, lineSumIndex)));
     for (const Ref<Candy>& victim : victims) {
         // An effect set off by an earlier victim may have taken it already.
         if (!isOnBoard(*victim))
@@ -103,16 +124,15 @@ void GameScene::delBoomCandy(Candy& bomb) {
 
     const CandyType colour = bomb.getType();
     bomb.setFlag(CandyFlag::Plain);
-    bomb.setShowPowerNum(true);
-    // Gone before its neighbours go off, so that a bomb beside it cannot set it off a second time.
-    spendSpecial(bomb);
-
     Candies victims;
     for (const int other : rules::bombReach(grid_, cell)) {
         Candy* piece = candyAt(other);
         if (piece && isOnBoard(*piece) && !piece->getIsLoot())
             victims.emplace_back(piece);
     }
+    bomb.showPowerSum(powerOf(victims), getCandyOrigPos(cell));
+    // Gone before its neighbours go off, so that a bomb beside it cannot set it off a second time.
+    spendSpecial(bomb);
     for (const Ref<Candy>& victim : victims) {
         if (!isOnBoard(*victim))
             continue;
@@ -138,14 +158,14 @@ float GameScene::delColorCandy(Candy& bomb, const BeamTiming& timing) {
             piece->getFlag() != CandyFlag::ColourBomb && !piece->getIsLoot())
             victims.emplace_back(piece);
     }
+    if (!victims.empty())
+        victims.back()->showPowerSum(powerOf(victims), getCandyOrigPos(victims.back()->getTag()));
     float start = timing.start;
     float lastGoes = timing.start;
     for (const Ref<Candy>& victim : victims) {
         // Held still, and out of the sweep, until its beam has reached it.
         victim->setMove(true);
         victim->setRemove(false);
-        if (victim == victims.back())
-            victim->setShowPowerNum(true);
         const Point to = cellWorldPosition(victim->getTag());
         addBeam(from, to, start, timing);
         lastGoes = start + timing.beam + timing.hold + timing.lag;
