@@ -13,6 +13,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/ui/WidgetLayer.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace tilewander {
@@ -28,8 +29,17 @@ constexpr float levelButtonScale = 0.8f;
 constexpr Size levelButtonSize{110, 100};
 constexpr std::array armatureFiles{"next.ExportJson", "guankadonghua.ExportJson"};
 
+/// A section's height below the top of its highest level, crown included, in the section's own units.
+constexpr float sectionLevelsReach = 1060;
+/// How far the top bar's second row reaches down from the screen's top.
+constexpr float topBarReach = 205;
+
 float sectionScale() {
-    return Global::designVisibleSize().width / Global::toIns()->getWinSize().width * 0.9f;
+    const Size visible = Global::designVisibleSize();
+    const float byWidth = visible.width / Global::toIns()->getWinSize().width * 0.9f;
+    // Where the screen is short for its width, a section standing on the screen's bottom would push its
+    // highest levels under the top bar, out of reach: the section shrinks until they clear it.
+    return std::min(byWidth, (visible.height - topBarReach) / sectionLevelsReach);
 }
 
 std::size_t sectionIndexOf(int level) {
