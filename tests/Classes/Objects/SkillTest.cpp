@@ -1,3 +1,4 @@
+#include "Classes/Scenes/Battles.h"
 #include "Core/Global.h"
 #include "Core/UserData.h"
 #include "Objects/Pet.h"
@@ -29,16 +30,7 @@ protected:
         const PveConfig* record = PveConfig::getByTag(1);
         if (!record)
             throw std::runtime_error("the first level is missing");
-        GAME_DATAS level{.levelId = record->id,
-                         .background = record->map,
-                         .vHeroIndex = {firstPetId},
-                         .vMonsterIndex = record->monsters};
-        level.mapData.readMap(record->id);
-        for (const auto sheet : battleSheets)
-            SpriteFrameCache::instance().addSpriteFramesWithFile(Global::toIns()->rplistName(sheet));
-        for (const std::string& file : battleArmatures(level))
-            ArmatureCache::instance().addFile(file);
-        fight = game.show(GameScene::create(level));
+        fight = showBattle(game, battleOfLevel(*record));
         game.waitUntil([this] { return fight->awaitsMove(); }, 60);
         previousSink = log::setSink([this](log::Level, std::string_view line) { lines.emplace_back(line); });
     }

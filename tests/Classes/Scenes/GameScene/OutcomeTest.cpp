@@ -1,3 +1,4 @@
+#include "Classes/Scenes/Battles.h"
 #include "Classes/Scenes/WithoutAMap.h"
 #include "Core/Global.h"
 #include "Core/UserData.h"
@@ -35,11 +36,7 @@ protected:
         }
         record.mapData.readMap(boardOfAnotherLevel);
         board = record.mapData;
-        for (const auto sheet : battleSheets)
-            SpriteFrameCache::instance().addSpriteFramesWithFile(Global::toIns()->rplistName(sheet));
-        for (const std::string& file : battleArmatures(record))
-            ArmatureCache::instance().addFile(file);
-        fight = game.show(GameScene::create(record));
+        fight = showBattle(game, record);
         game.waitUntil([this] { return fight->awaitsMove(); }, 60);
     }
 

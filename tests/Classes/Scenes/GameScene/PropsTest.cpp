@@ -1,3 +1,4 @@
+#include "Classes/Scenes/Battles.h"
 #include "Core/Global.h"
 #include "Core/UserData.h"
 #include "Objects/Candy.h"
@@ -30,16 +31,7 @@ protected:
             PropConfig::getByTag(slot.prop)->setItemNum(stock);
 
         const PveConfig* record = PveConfig::getByTag(40);
-        GAME_DATAS level{.levelId = record->id,
-                         .background = record->map,
-                         .vHeroIndex = {firstPetId},
-                         .vMonsterIndex = record->monsters};
-        level.mapData.readMap(record->id);
-        for (const auto sheet : battleSheets)
-            SpriteFrameCache::instance().addSpriteFramesWithFile(Global::toIns()->rplistName(sheet));
-        for (const std::string& file : battleArmatures(level))
-            ArmatureCache::instance().addFile(file);
-        fight = game.show(GameScene::create(level));
+        fight = showBattle(game, battleOfLevel(*record));
         game.waitUntil([this] { return fight->awaitsMove(); }, 60);
     }
 

@@ -1,3 +1,4 @@
+#include "Classes/Scenes/Battles.h"
 #include "Core/Global.h"
 #include "Core/UserData.h"
 #include "Objects/Candy.h"
@@ -60,16 +61,7 @@ protected:
         hero.setPetStage(heroStage);
 
         const PveConfig* record = PveConfig::getByTag(GetParam().level);
-        GAME_DATAS level{.levelId = record->id,
-                         .background = record->map,
-                         .vHeroIndex = {firstPetId},
-                         .vMonsterIndex = record->monsters};
-        level.mapData.readMap(record->id);
-        for (const auto sheet : battleSheets)
-            SpriteFrameCache::instance().addSpriteFramesWithFile(Global::toIns()->rplistName(sheet));
-        for (const std::string& file : battleArmatures(level))
-            ArmatureCache::instance().addFile(file);
-        fight = game.show(GameScene::create(level));
+        fight = showBattle(game, battleOfLevel(*record));
     }
 
     int below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(roll); }

@@ -1,3 +1,4 @@
+#include "Classes/Scenes/Battles.h"
 #include "Core/Global.h"
 #include "Core/UserData.h"
 #include "Objects/Pet.h"
@@ -67,11 +68,7 @@ protected:
                          .vHeroIndex = GetParam().heroes,
                          .vMonsterIndex = board->monsters};
         level.mapData.readMap(board->id);
-        for (const auto sheet : battleSheets)
-            SpriteFrameCache::instance().addSpriteFramesWithFile(Global::toIns()->rplistName(sheet));
-        for (const std::string& file : battleArmatures(level))
-            ArmatureCache::instance().addFile(file);
-        fight = game.show(GameScene::create(level));
+        fight = showBattle(game, level);
     }
 
     /// The first monster of each kind, preferring those with skills.
