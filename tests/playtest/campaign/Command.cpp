@@ -1,0 +1,82 @@
+// `playtest campaign`: the whole campaign from a new profile, a row a level, the figures as JSON at the end.
+
+#include "playtest/commands/Command.h"
+#include "playtest/campaign/Player.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace playtest::campaign {
+namespace {
+
+struct CampaignOptions {
+    std::filesystem::path csv;
+    Player::Settings settings;
+};
+
+double median(std::vector<int> values) {
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+void writeCsv(const std::filesystem::path& file, std::uint64_t seed, const Totals& totals) {
+    std::ofstream out(file);
+    out << "seed,level,fights,first_try,rounds,stars,wait_hours,team_level\n";
+    for (const LevelRow& row : totals.rows)
+        out << fmt::format("{},{},{},{},{},{},{:.3f},{}\n", seed, row.level, row.fights,
+                           row.fights == 1 ? 1 : 0, row.rounds, row.stars, row.waited, row.teamLevel);
+    if (!out)
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+std::string summary(const Totals& totals) {
+    int fights = 0;
+    int firstTries = 0;
+    double waited = 0;
+    std::vector<int> rounds;
+    for (const LevelRow& row : totals.rows) {
+        fights += row.fights;
+        firstTries += row.fights == 1;
+        waited += row.waited;
+        rounds.push_back(row.rounds);
+    }
+    const double rate = totals.rows.empty() ? 0 : static_cast<double>(firstTries) / totals.rows.size();
+    return fmt::format(R"({{"levels_won": {}, "fights": {}, "first_try_rate": {:.3f}, "median_rounds": {}, )"
+                       R"("payments": {}, "stamina_wait_hours": {:.2f}, "times_real_time": {:.1f}}})",
+                       totals.rows.size(), fights, rate, median(rounds), totals.payments, waited,
+                       totals.realSeconds);
+}
+
+Command::Run define(CLI::App& parser) {
+    auto chosen = std::make_shared<CampaignOptions>();
+    parser.add_option("--csv", chosen->csv, "Writes a row a level to this file");
+    parser.add_option("--last", chosen->settings.lastLevel, "Stops after winning this level (80)");
+    parser.add_flag("!--no-growth", chosen->settings.grows, "Never upgrades, claims or picks a team");
+    parser.add_flag("--quiet", chosen->settings.quiet, "Prints only the figures");
+    parser.add_flag("--trace", chosen->settings.trace, "Prints each step of the tutorial");
+    return [chosen](Options options) {
+        const std::uint64_t seed = options.seed;
+        Driver game(std::move(options));
+        Totals totals;
+        try {
+            totals = Player(game, chosen->settings).play();
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("seed {}: {}", seed, error.what()));
+        }
+        if (!chosen->csv.empty())
+            writeCsv(chosen->csv, seed, totals);
+        fmt::print("{}\n", summary(totals));
+        return static_cast<int>(totals.rows.size()) == chosen->settings.lastLevel ? EXIT_SUCCESS
+                                                                                  : EXIT_FAILURE;
+    };
+}
+
+const Command command("campaign", "Plays the whole campaign from a new profile, by touches only", define);
+
+} // namespace
+} // namespace playtest::campaign

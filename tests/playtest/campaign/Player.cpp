@@ -1,0 +1,140 @@
+// The road from the first launch to the last level, a row for each level won.
+
+#include "playtest/campaign/Player.h"
+
+#include "Core/UserData.h"
+#include "Guidance/GuidanceLayer.h"
+#include "Rules/Prices.h"
+#include "Scenes/CustomDataLayer.h"
+#include "Scenes/GameScene/GameScene.h"
+#include "Scenes/MainScene.h"
+#include "Scenes/MapScene.h"
+#include "Scenes/Popup/GameResultLayer.h"
+#include "config/PetConfig.h"
+#include "config/PveConfig.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+
+namespace playtest::campaign {
+
+using namespace tilewander;
+
+namespace {
+
+constexpr float firstFightLimit = 900;
+/// Game time after which a level counts as hung, waits for stamina aside.
+constexpr float levelLimit = 3 * 24 * 3600;
+constexpr float popupMotion = 0.6f;
+
+UserData& profile() {
+    return *UserData::getInstance();
+}
+
+int bestTeamLevel() {
+    int best = 0;
+    for (const int pet : profile().getBattleTeam())
+        if (const PetConfig* config = PetConfig::getByTag(pet))
+            best = std::max(best, config->getPetLevel());
+    return best;
+}
+
+} // namespace
+
+Player::Player(Driver& game, Settings settings) : game_(game), settings_(settings) {
+    game_.host().payments = TestHost::Payments::Decline;
+}
+
+Totals Player::play() {
+    const auto start = std::chrono::steady_clock::now();
+    firstLaunch();
+    for (int level = profile().getCustomTag(); level <= settings_.lastLevel; ++level) {
+        totals_.rows.push_back(playLevel(level));
+        report(totals_.rows.back());
+    }
+    totals_.payments = static_cast<int>(game_.host().payCodes.size());
+    totals_.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return totals_;
+}
+
+void Player::firstLaunch() {
+    for (const double deadline = game_.elapsed() + firstFightLimit; game_.elapsed() < deadline;) {
+        // The main page is where the first fight leads, and where the first level's tutorial starts.
+        if (game_.tryFind<MainScene>() && !game_.isChangingScene())
+            return;
+        if (followTutorial())
+            continue;
+        auto* scene = game_.tryFind<GameScene>();
+        if (!(scene && !game_.isChangingScene() && scene->awaitsMove() && playMove(*scene)))
+            game_.step();
+    }
+    throw std::runtime_error(
+        fmt::format("the first launch does not reach the main page; on show:\n{}", describe(game_.scene())));
+}
+
+LevelRow Player::playLevel(int level) {
+    LevelRow row{.level = level};
+    bool prepared = false;
+    for (const double deadline = game_.elapsed() + levelLimit; game_.elapsed() < deadline;) {
+        if (followTutorial())
+            continue;
+        if (game_.isChangingScene()) {
+            game_.step();
+        } else if (game_.tryFind<GameScene>()) {
+            if (fights_++ >= settings_.mostFights)
+                throw std::runtime_error(fmt::format("stuck at level {} after {} fights", level, fights_));
+            ++row.fights;
+            prepared = false;
+            if (fight(row.rounds) == Outcome::Won) {
+                row.stars = PveConfig::getByTag(level)->getStar();
+                row.teamLevel = bestTeamLevel();
+                leaveResult("nextBtn");
+                return row;
+            }
+            leaveResult("close");
+        } else if (auto* popup = game_.tryFind<CustomDataLayer>(); popup && !popup->isClosing()) {
+            beginLevel(*popup, level, row);
+        } else if (game_.tryFind<MapScene>()) {
+            if (!prepared && settings_.grows)
+                grow();
+            prepared = true;
+            game_.tap(reachMap().getHeadButton());
+            game_.run(popupMotion);
+        } else if (auto* home = game_.tryFind<MainScene>()) {
+            closePopups();
+            game_.tap(home->getExploreBtn());
+            game_.run(popupMotion);
+        } else {
+            game_.step();
+        }
+    }
+    throw std::runtime_error(fmt::format("level {} is not won after {} s", level, levelLimit));
+}
+
+void Player::beginLevel(CustomDataLayer& popup, int level, LevelRow& row) {
+    if (popup.getCustomTag() != level) {
+        closePopups();
+        return;
+    }
+    if (profile().getPower() < rules::staminaCost(level)) {
+        closePopups();
+        row.waited += waitForStamina(rules::staminaCost(level));
+        return;
+    }
+    game_.run(popupMotion);
+    game_.tap(popup.getLayout()->find("beginBtn"));
+    game_.waitUntil([&] {
+        return game_.isChangingScene() || game_.tryFind<GuidanceLayer>() || !game_.tryFind<CustomDataLayer>();
+    });
+}
+
+void Player::report(const LevelRow& row) const {
+    if (settings_.quiet)
+        return;
+    fmt::print("level {:2}  fights {}  rounds {:2}  stars {}  waited {:5.2f} h  team {:2}  game {:6.0f} s\n",
+               row.level, row.fights, row.rounds, row.stars, row.waited, row.teamLevel, game_.elapsed());
+    std::fflush(stdout);
+}
+
+} // namespace playtest::campaign

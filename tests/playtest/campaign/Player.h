@@ -1,0 +1,96 @@
+#pragma once
+
+#include "playtest/Driver.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tilewander {
+class CustomDataLayer;
+class GameScene;
+class MapScene;
+class PopupBaseLayer;
+} // namespace tilewander
+
+namespace playtest::campaign {
+
+/// What one level took.
+struct LevelRow {
+    int level = 0;
+    int fights = 0;    ///< Fought, won or lost.
+    int rounds = 0;    ///< Of the winning fight.
+    int stars = 0;     ///< Of the winning fight.
+    double waited = 0; ///< Hours of game time spent waiting for stamina.
+    int teamLevel = 0; ///< The highest level in the team that won it.
+};
+
+/// What the whole campaign took.
+struct Totals {
+    std::vector<LevelRow> rows;
+    int payments = 0;
+    double realSeconds = 0;
+};
+
+/// The way a fight ended.
+enum class Outcome { Won, Lost };
+
+/// Plays the campaign from a new profile by touches only, as a player who never pays. The game's state
+/// serves only to decide; what cannot go on throws `std::runtime_error` naming the place.
+class Player {
+public:
+    static constexpr float swipeTime = 0.1f;
+
+    struct Settings {
+        int lastLevel = 80;
+        bool grows = true;    ///< Upgrades pets and skills, and claims what it can.
+        int mostFights = 600; ///< Beyond this the campaign counts as stuck.
+        bool quiet = false;
+        bool trace = false; ///< Prints each step of the tutorial as it is taken.
+    };
+
+    Player(Driver& game, Settings settings);
+
+    /// Plays until the last level is won or the player is stuck.
+    Totals play();
+
+private:
+    // Player.cpp: the road from level to level.
+    void firstLaunch();
+    LevelRow playLevel(int level);
+    void beginLevel(tilewander::CustomDataLayer& popup, int level, LevelRow& row);
+    void report(const LevelRow& row) const;
+
+    // Screens.cpp: getting about, and the popups that stand in the way.
+    tilewander::MapScene& reachMap();
+    void closePopups();
+    /// Closes the popup on top unless it is `kept`; false when there was none to close.
+    bool closeAbove(const tilewander::PopupBaseLayer* kept);
+    void leaveResult(const std::string& button);
+
+    // Stamina.cpp: waiting on the game's own clock.
+    double waitForStamina(int needed);
+    void claimTimedGifts();
+
+    // Tutorial.cpp: doing what the tutorial asks.
+    bool followTutorial();
+    bool swipeAsGuided(int action);
+    bool tapAsGuided();
+
+    // Fight.cpp: one fight, move by move.
+    Outcome fight(int& rounds);
+    bool playMove(tilewander::GameScene& scene);
+    bool answerFightPopups();
+
+    // Growth.cpp: rewards, upgrades and the team.
+    void grow();
+
+    Driver& game_;
+    Settings settings_;
+    Totals totals_;
+    int lastGuidedStep_ = 0;
+    int guidedTries_ = 0;
+    int fights_ = 0;
+};
+
+} // namespace playtest::campaign

@@ -1,0 +1,97 @@
+// Getting about: the main page, the map, the level's popup, and the popups that stand in the way.
+
+#include "playtest/campaign/Player.h"
+
+#include "Guidance/GuidanceLayer.h"
+#include "Scenes/GameScene/GameScene.h"
+#include "Scenes/MainScene.h"
+#include "Scenes/MapScene.h"
+#include "Scenes/Popup/GameResultLayer.h"
+#include "Widgets/PopupBaseLayer.h"
+
+#include <fmt/core.h>
+
+namespace playtest::campaign {
+
+using namespace tilewander;
+
+namespace {
+
+constexpr float popupMotion = 0.6f;
+constexpr float sceneChange = 90;
+/// A tap that has not left the result by then is tried again.
+constexpr double retapAfter = 5;
+
+} // namespace
+
+MapScene& Player::reachMap() {
+    for (double deadline = game_.elapsed() + sceneChange; game_.elapsed() < deadline;) {
+        if (followTutorial())
+            continue;
+        if (auto* map = game_.tryFind<MapScene>(); map && !game_.isChangingScene()) {
+            if (game_.runUntil(
+                    [&] { return map->getHeadButton()->isVisible() || game_.tryFind<GuidanceLayer>(); },
+                    20) &&
+                !game_.tryFind<GuidanceLayer>())
+                return *map;
+            continue;
+        }
+        if (auto* home = game_.tryFind<MainScene>(); home && !game_.isChangingScene()) {
+            game_.run(1);
+            if (followTutorial())
+                continue;
+            closePopups();
+            game_.tap(home->getExploreBtn());
+            game_.waitUntil([&] { return game_.tryFind<MapScene>() || game_.tryFind<GuidanceLayer>(); },
+                            sceneChange);
+            continue;
+        }
+        game_.step();
+    }
+    throw std::runtime_error("the map is not reached");
+}
+
+bool Player::closeAbove(const PopupBaseLayer* kept) {
+    auto popups = game_.findAll<PopupBaseLayer>();
+    std::erase_if(popups, [](PopupBaseLayer* popup) { return popup->isClosing(); });
+    if (popups.empty() || popups.front() == kept)
+        return false;
+    PopupBaseLayer& top = *popups.front();
+    if (!top.getCloseButton())
+        throw std::runtime_error(fmt::format("a {} without a close button stands in the way", typeName(top)));
+    game_.run(popupMotion);
+    game_.tap(top.getCloseButton());
+    game_.run(popupMotion);
+    return true;
+}
+
+void Player::closePopups() {
+    for (int left = 10; left > 0; --left)
+        if (!followTutorial() && !closeAbove(nullptr))
+            return;
+    throw std::runtime_error("the popups do not close");
+}
+
+void Player::leaveResult(const std::string& button) {
+    auto* result = game_.waitFor<GameResultLayer>(60);
+    ui::Widget* leave = button == "close" ? result->getCloseButton() : result->getLayout()->find(button);
+    double tapped = -retapAfter;
+    for (const double deadline = game_.elapsed() + sceneChange; game_.tryFind<GameScene>();) {
+        if (game_.elapsed() > deadline)
+            throw std::runtime_error(
+                fmt::format("the result does not leave the fight; on show:\n{}", describe(game_.scene())));
+        if (game_.isChangingScene() || followTutorial() || closeAbove(result))
+            continue;
+        if (leave->getScale() >= 1 && leave->isVisible() && game_.elapsed() - tapped > retapAfter) {
+            game_.run(1);
+            if (!game_.tryFind<GuidanceLayer>() && !closeAbove(result)) {
+                game_.tap(leave);
+                tapped = game_.elapsed();
+            }
+            continue;
+        }
+        game_.step();
+    }
+}
+
+} // namespace playtest::campaign
