@@ -1,12 +1,144 @@
-// What a player does between fights: claims its rewards, makes its pets stronger and picks its team.
+// What a player does between fights: claims its rewards and makes its pets stronger.
 
 #include "playtest/campaign/Player.h"
 
+#include "Core/UserData.h"
+#include "Guidance/GuidanceHelper.h"
+#include "Rules/Ids.h"
+#include "Rules/Training.h"
+#include "Scenes/MapScene.h"
+#include "Scenes/Popup/HonorLayer.h"
+#include "Scenes/Popup/MainTaskLayer.h"
+#include "Scenes/Popup/PetHomeLayer.h"
+#include "Scenes/Popup/PetLevelUpLayer.h"
+#include "Scenes/Popup/PetSkillUpLayer.h"
+#include "Scenes/Popup/PetStageUpLayer.h"
+#include "Scenes/Popup/TaskLayer.h"
+#include "config/PetConfig.h"
+#include "config/PropConfig.h"
+#include "engine/scene/Director.h"
+
+#include <fmt/core.h>
+
 namespace playtest::campaign {
+
+using namespace tilewander;
+
+namespace {
+
+constexpr float popupMotion = 0.6f;
+/// A claimed row leaves the list, and the rest slide in again.
+constexpr float rowsSliding = 1.5f;
+constexpr int mostClaims = 40;
+constexpr int mostUses = 60;
+
+bool isOpenPet(const PetConfig& pet) {
+    return pet.getPetLockStatus();
+}
+
+bool canGrow(const PetConfig& pet) {
+    return isOpenPet(pet) && (pet.isCanUpLevel() || pet.isCanUpStage() || pet.isCanUpSkill());
+}
+
+/// The first shown, touchable widget of that name within the window under the node.
+ui::Widget* shownButton(engine::Node& root, std::string_view name) {
+    const engine::Rect window = engine::Director::instance().getVisibleRect();
+    for (ui::Widget* widget : shownOfType<ui::Widget>(&root))
+        if (widget->getName() == name && widget->isTouchEnabled() &&
+            window.contains(widget->getWorldBoundingBox().centre()))
+            return widget;
+    return nullptr;
+}
+
+} // namespace
 
 void Player::grow() {
     reachMap();
+    // The tutorial's steps keep the menus for themselves.
+    if (GuidanceHelper::sharedGuidanceHelper()->getCurrGuidanceId() != 0)
+        return;
     claimTimedGifts();
+    claimGoals();
+    for (PetConfig* pet : UserData::getInstance()->getPet())
+        if (canGrow(*pet))
+            upgradePet(pet->id);
+}
+
+template <class List>
+void Player::claimAll(const char* opener, std::string_view claim) {
+    game_.tap(opener);
+    auto* list = game_.waitFor<List>();
+    game_.run(rowsSliding);
+    for (int claims = 0; claims < mostClaims; ++claims) {
+        if (followTutorial())
+            continue;
+        ui::Widget* button = shownButton(*list, claim);
+        if (!button || list->isClosing())
+            break;
+        game_.tap(button);
+        game_.run(rowsSliding);
+    }
+    closePopups();
+}
+
+void Player::claimGoals() {
+    claimAll<MainTaskLayer>("mainTaskBtn", "reciveBtn");
+    claimAll<TaskLayer>("sideTaskBtn", "receiveBtn");
+    claimAll<HonorLayer>("honorBtn", "receiveBtn");
+}
+
+void Player::upgradePet(int petId) {
+    game_.tap("petHomeBtn");
+    auto* home = game_.waitFor<PetHomeLayer>();
+    game_.run(popupMotion);
+    for (int turns = 0; home->getSelectTag() != petId; ++turns) {
+        if (turns > lastPetId)
+            throw std::runtime_error(fmt::format("the pet home does not come round to pet {}", petId));
+        game_.tap(home->getLayout()->find("youBtn"));
+        game_.run(popupMotion);
+    }
+    const PetConfig& pet = *PetConfig::getByTag(petId);
+    if (pet.isCanUpLevel())
+        usePotions(*home);
+    if (pet.isCanUpStage())
+        upgradeWith<PetStageUpLayer>(*home, "upgardeStageBtn", "Button_10");
+    for (int slot = 1; slot <= rules::skillSlots; ++slot)
+        for (int times = 0; pet.isCanUpSkill(slot) && times < mostUses; ++times)
+            upgradeWith<PetSkillUpLayer>(*home, fmt::format("skillBtn{:02}", slot), "upgradeBtn");
+    closePopups();
+}
+
+void Player::usePotions(PetHomeLayer& home) {
+    game_.tap(home.getLayout()->find("upgradeLevelBtn"));
+    auto* levelUp = game_.waitFor<PetLevelUpLayer>();
+    game_.run(popupMotion);
+    const PetConfig& pet = *PetConfig::getByTag(home.getSelectTag());
+    for (int uses = 0; uses < mostUses && pet.isCanUpLevel(); ++uses) {
+        // The smallest potion first, so that little is wasted past the level's need.
+        ui::Widget* use = nullptr;
+        for (const ItemId potion : expPotions)
+            if (!use && PropConfig::countOf(potion) > 0)
+                use = levelUp->getLayout()->find(
+                    fmt::format("useBtn{}", toInt(ItemId::LargePotion) - toInt(potion) + 1));
+        if (!use)
+            break;
+        game_.tap(use);
+        game_.run(popupMotion);
+    }
+    closeAbove(&home);
+    game_.run(popupMotion);
+}
+
+template <class Upgrade>
+void Player::upgradeWith(PetHomeLayer& home, const std::string& opener, std::string_view confirm) {
+    game_.tap(home.getLayout()->find(opener));
+    auto* upgrade = game_.waitFor<Upgrade>();
+    game_.run(popupMotion);
+    game_.tap(upgrade->getLayout()->find(confirm));
+    game_.run(2 * popupMotion);
+    while (closeAbove(&home)) {
+    }
+    game_.run(popupMotion);
 }
 
 } // namespace playtest::campaign

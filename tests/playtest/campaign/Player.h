@@ -10,6 +10,7 @@ namespace tilewander {
 class CustomDataLayer;
 class GameScene;
 class MapScene;
+class PetHomeLayer;
 class PopupBaseLayer;
 } // namespace tilewander
 
@@ -84,6 +85,15 @@ private:
 
     // Growth.cpp: rewards, upgrades and the team.
     void grow();
+    void claimGoals();
+    /// Opens the list and claims each of its rows that offers `claim`.
+    template <class List>
+    void claimAll(const char* opener, std::string_view claim);
+    void upgradePet(int petId);
+    void usePotions(tilewander::PetHomeLayer& home);
+    /// Opens the upgrade from the pet home and confirms it.
+    template <class Upgrade>
+    void upgradeWith(tilewander::PetHomeLayer& home, const std::string& opener, std::string_view confirm);
 
     Driver& game_;
     Settings settings_;
