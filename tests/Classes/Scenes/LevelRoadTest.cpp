@@ -1,4 +1,5 @@
 #include "Classes/OnAPage.h"
+#include "Classes/Scenes/Road.h"
 #include "Core/GameRecord.h"
 #include "Guidance/GuidanceHelper.h"
 #include "Objects/Pet.h"
@@ -85,28 +86,10 @@ std::istream& operator>>(std::istream& in, Progress& progress) {
     return in;
 }
 
-constexpr float popupMotion = 0.6f;
-
-/// Waits for the main page, and closes the offer that may greet the player there.
-MainScene& reachMainPage(playtest::Driver& game) {
-    auto* home = game.waitFor<MainScene>(60);
-    game.run(1);
-    if (auto* offer = game.tryFind<LimitedPackageLayer>()) {
-        game.run(popupMotion);
-        game.tap(offer->getCloseButton());
-        game.run(popupMotion);
-    }
-    return *home;
-}
-
-MapScene& reachMap(playtest::Driver& game, MainScene& home) {
-    game.tap(home.getExploreBtn());
-    return *game.waitFor<MapScene>(60);
-}
-
-Point markerAt(const MapScene& map) {
-    return map.getHeadButton()->getParent()->getWorldPosition();
-}
+using road::markerAt;
+using road::popupMotion;
+using road::reachMainPage;
+using road::reachMap;
 
 /// A player past the first fight and past the tutorial of the first level, whose scripted swipes the quick
 /// win below would skip; the tutorial that follows a first win still has its say over the result.
