@@ -124,6 +124,8 @@ void MapScene::onEnter() {
 
 void MapScene::onExit() {
     PageBase::onExit();
+    // The advice of a lost fight holds for this visit only; an entry that popped stars has not used it.
+    UserData::getInstance()->setOpenBeginLayer(false);
     touchGroup_->removeFromParent();
     ui::Layout::purgeCache();
     SpriteFrameCache::instance().removeUnusedSpriteFrames();
