@@ -42,6 +42,7 @@
 #include "Widgets/SysTipLayer.h"
 #include "Widgets/TipLayer.h"
 #include "config/PetConfig.h"
+#include "config/PropConfig.h"
 #include "config/PveConfig.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureCache.h"
@@ -52,6 +53,8 @@
 #include "playtest/commands/Command.h"
 
 #include <fmt/core.h>
+
+#include <map>
 
 namespace playtest {
 namespace {
@@ -86,25 +89,62 @@ constexpr float stripLabelHeight = 22;
 constexpr float stripLabelSize = 18;
 constexpr float stripMaxScale = 1.5f;
 
+/// How far the pictured player has come.
+enum class Progress {
+    New,  ///< The tutorial done and nothing else: the first pet, no money.
+    Mid,  ///< Half the levels won, most pets, money to spend: every screen opens.
+    Late, ///< Every level won, every pet but one at its highest, the widest numbers.
+};
+
 struct Settings {
     std::filesystem::path out = "gallery";
     int frames = 8;
     bool strips = true;
     bool screens = true;
+    Progress progress = Progress::Mid;
 };
 
-/// Progress that opens every screen: the tutorial done, half the levels won, most pets, money to spend.
-void prepareProfile() {
-    auto& guidance = *GuidanceHelper::sharedGuidanceHelper();
-    for (int guideline = 1; guideline <= lastGuideline; ++guideline)
-        guidance.markKeyPoint(guideline);
+/// The newest open level, whose popups the gallery shows.
+int newestLevel(Progress progress) {
+    switch (progress) {
+    case Progress::New: return 1;
+    case Progress::Mid: return openedLevels - 1;
+    case Progress::Late: return lastLevelId;
+    }
+    return 1;
+}
 
-    UserData& profile = *UserData::getInstance();
-    for (int level = 1; level < openedLevels; ++level)
+void winLevels(int last, bool allStars) {
+    for (int level = 1; level <= last; ++level)
         if (PveConfig* pve = PveConfig::getByTag(level)) {
-            pve->setStar(1 + level % 3);
+            pve->setStar(allStars ? 3 : 1 + level % 3);
             pve->setFirstWin(true);
         }
+}
+
+/// Every pet but the one left for sale, at its highest level, stage and skills; the longest name shown.
+void growAllPets() {
+    UserData& profile = *UserData::getInstance();
+    const PetConfig* longest = nullptr;
+    for (int petId = firstPetId; petId < lockedPet; ++petId)
+        if (PetConfig* pet = PetConfig::getByTag(petId)) {
+            profile.addPet(*pet);
+            pet->setUnlockAniStatus(true);
+            pet->setPetLevel(rules::maxPetLevel);
+            pet->setPetStage(rules::maxPetStage);
+            pet->setSkillLevel1(rules::maxSkillLevel);
+            pet->setSkillLevel2(rules::maxSkillLevel);
+            pet->setSkillLevel3(rules::maxSkillLevel);
+            if (!longest || pet->name.size() > longest->name.size())
+                longest = pet;
+        }
+    if (longest)
+        profile.setCurPetTag(longest->id);
+}
+
+void prepareMidProfile() {
+    UserData& profile = *UserData::getInstance();
+    winLevels(openedLevels - 1, false);
     profile.setCustomTag(openedLevels);
     for (int petId = firstPetId; petId < lockedPet; ++petId)
         if (PetConfig* pet = PetConfig::getByTag(petId)) {
@@ -120,7 +160,33 @@ void prepareProfile() {
     profile.setDiamond(1314);
     profile.setPower(999);
     profile.setVipLevel(2);
-    profile.setLimitePackageFinish(true);
+}
+
+void prepareLateProfile() {
+    constexpr int manyItems = 9999;
+    constexpr int vipPointsForAll = 100000;
+    UserData& profile = *UserData::getInstance();
+    winLevels(lastLevelId, true);
+    profile.setCustomTag(lastLevelId);
+    growAllPets();
+    for (const PropConfig* item : PropConfig::all())
+        profile.refreshConfig(item->id, manyItems);
+    profile.setCoin(99999999);
+    profile.setDiamond(999999);
+    profile.setCurVipExp(vipPointsForAll);
+    profile.setPowerWithLimite(9999);
+}
+
+void prepareProfile(Progress progress) {
+    auto& guidance = *GuidanceHelper::sharedGuidanceHelper();
+    for (int guideline = 1; guideline <= lastGuideline; ++guideline)
+        guidance.markKeyPoint(guideline);
+    if (progress == Progress::Mid)
+        prepareMidProfile();
+    else if (progress == Progress::Late)
+        prepareLateProfile();
+    UserData& profile = *UserData::getInstance();
+    profile.setLimitePackageFinish(progress != Progress::New);
     profile.refreshTeam();
 }
 
@@ -235,7 +301,7 @@ private:
 
     /// Popups that nothing in the game opens yet, opened as their tests open them.
     void unopenedPopups(Node& page, int pet) {
-        const int level = openedLevels - 1;
+        const int level = newestLevel(settings_.progress);
         popup("skill-upgrade", [&] {
             auto* popup = SkillUpgradeLayer::create();
             popup->initSkillId(PetConfig::getByTag(pet)->getPetSkill(1));
@@ -317,15 +383,16 @@ private:
                 shot(name);
             });
         }
-        popup("level-begin", [&] { map->openBeginLayer(openedLevels - 1); });
+        const int level = newestLevel(settings_.progress);
+        popup("level-begin", [&] { map->openBeginLayer(level); });
         popup("skill-detail", [&] {
-            map->openBeginLayer(openedLevels - 1);
+            map->openBeginLayer(level);
             auto& begin = *game_.find<CustomDataLayer>();
             begin.addChild(SkillDetailLayer::create("skill.json", begin.getShownPet()), zOrder::popup);
         });
         popup("sweep", [&] {
-            map->openBeginLayer(openedLevels - 1);
-            openSweep(*game_.find<CustomDataLayer>(), openedLevels - 1, false);
+            map->openBeginLayer(level);
+            openSweep(*game_.find<CustomDataLayer>(), level, false);
         });
     }
 
@@ -461,7 +528,7 @@ private:
 
 int gallery(const Settings& settings, Options options) {
     Driver game(std::move(options));
-    prepareProfile();
+    prepareProfile(settings.progress);
     Gallery walk(game, settings);
     walk.all();
     return walk.missed() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -474,6 +541,11 @@ Command::Run define(CLI::App& parser) {
         ->check(CLI::Range(1, 24));
     parser.add_flag("!--no-strips", settings->strips, "Leaves out the armatures' frame strips");
     parser.add_flag("!--no-screens", settings->screens, "Draws only the frame strips");
+    const std::map<std::string, Progress> progresses{
+        {"new", Progress::New}, {"mid", Progress::Mid}, {"late", Progress::Late}};
+    parser
+        .add_option("--progress", settings->progress, "How far the player has come: new, mid or late (mid)")
+        ->transform(CLI::CheckedTransformer(progresses));
     return [settings](Options options) { return gallery(*settings, std::move(options)); };
 }
 
