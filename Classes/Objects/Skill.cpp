@@ -8,6 +8,7 @@
 #include "Objects/SkillEffect.h"
 #include "Scenes/GameScene/GameScene.h"
 #include "engine/action/Actions.h"
+#include "engine/base/Log.h"
 
 namespace tilewander {
 namespace {
@@ -79,6 +80,7 @@ void Skill::removeArmature(Armature& armature) {
 }
 
 void Skill::playNormal() {
+    log::info("normal attack of kind {}", toInt(data_.petKind));
     switch (data_.petKind) {
     case PetType::ShaYu: playMermaidPet(); break;
     case PetType::GuangChong: playLightningPet(); break;
@@ -157,6 +159,7 @@ void Skill::playActiveWithTx(Node& splash) {
 }
 
 void Skill::playActive() {
+    noteFired(activeId_);
     switch (activeId_) {
     case SkillId::HongLiu: playHongLiu(); break;
     case SkillId::PoJia: playPoJia(); break;
@@ -190,6 +193,10 @@ void Skill::GameResult(bool won) {
 void Skill::clearFlags() {
     attackModifier_ = AttackModifier::None;
     counterMode_ = CounterMode::None;
+}
+
+void Skill::noteFired(SkillId skill) {
+    log::info("skill {} fires", toInt(skill));
 }
 
 void Skill::reliveEvent() {

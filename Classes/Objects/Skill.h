@@ -89,6 +89,8 @@ public:
     void GameResult(bool won);
     void clearFlags();
     static void reliveEvent();
+    /// Logs that a skill has come into play, so that a fight's record shows which of them it reached.
+    static void noteFired(SkillId skill);
 
     void playNormal();
     /// Announces the active skill and then plays it.

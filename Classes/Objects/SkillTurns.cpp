@@ -35,6 +35,7 @@ void Skill::attack() {
         const SkillId passive = owner_.rollPassive(PassiveSlot::OnAttack);
         if (startsAttack(passive)) {
             log::info("passive_attack index:{}", toInt(passive));
+            noteFired(passive);
             playPassive(passive);
             return;
         }
@@ -107,6 +108,7 @@ bool Skill::reviveFoe() {
     target.standby();
     const int life = rules::reviveAmount(coefficientsOf(SkillId::FuSheng), target.casterOf(SkillId::FuSheng),
                                          owner_.getLevel(), target.getTotalBloodNum());
+    noteFired(SkillId::FuSheng);
     target.passive_attack(SkillId::FuSheng);
     scene_->currentBloodInFuSheng(target.getSide(), -life);
     oneAttackEndReSet();
@@ -133,6 +135,8 @@ void Skill::attackTotalNum(int amount, bool isNormal) {
     const SkillId reaction = frozen ? SkillId::None : rollFoeReaction();
     if (!frozen)
         target.thaw();
+    if (reaction != SkillId::None)
+        noteFired(reaction);
     if (reaction == SkillId::DuoShan) {
         log::info("{} DUO_SHAN", isHero() ? "Monster" : "Hero");
         target.passive_attack(reaction);

@@ -105,8 +105,10 @@ void GameScene::replaceFighter(Side side) {
     Pet& successor = fighter(side);
     enter(successor, {.replacing = true, .ready = [this, &successor] {
                           if (const SkillId aura = successor.getPassiveIndex(PassiveSlot::AlwaysOn);
-                              aura != SkillId::None)
+                              aura != SkillId::None) {
+                              Skill::noteFired(aura);
                               successor.passive_attack(aura);
+                          }
                           endRound();
                       }});
 }

@@ -73,6 +73,7 @@ void GameScene::initBeginningSkill() {
         const SkillId passive = pet.getPassiveIndex(PassiveSlot::AlwaysOn);
         if (passive == SkillId::None)
             continue;
+        Skill::noteFired(passive);
         pet.passive_attack(passive);
         if (onlyRaisesAStat(passive))
             TipPrompt(toInt(passive), pet);

@@ -15,10 +15,12 @@
 #include "engine/armature/ArmatureCache.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "playtest/Driver.h"
+#include "support/FaultLog.h"
 
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <random>
@@ -27,16 +29,30 @@
 namespace tilewander {
 namespace {
 
-/// A team of pets against a line-up of monsters of the given kinds, and the seed of chance and of the moves.
+/// A monster of a kind, one that holds `skill` if one is named, else one with any skill if there is one.
+struct Foe {
+    PetType kind;
+    SkillId skill = SkillId::None;
+
+    Foe(PetType kind) : kind{kind} {} // NOLINT(google-explicit-constructor): line-ups read as lists of kinds
+    Foe(PetType kind, SkillId skill) : kind{kind}, skill{skill} {}
+};
+
+/// A team of pets against a line-up of monsters, and the seed of chance and of the moves; `heroStage` 0 keeps
+/// each pet at the stage it starts at. The fight must bring every skill of `fires` into play and let every
+/// kind of `attacks` strike a normal blow.
 struct Match {
     std::vector<int> heroes;
-    std::vector<PetType> monsters;
+    std::vector<Foe> monsters;
     int heroLevel;
     std::uint64_t seed;
+    int heroStage = 0;
+    std::vector<SkillId> fires = {};
+    std::vector<PetType> attacks = {};
 };
 
 std::string matchName(const testing::TestParamInfo<Match>& info) {
-    return fmt::format("Team{}Seed{}", info.param.heroes.front(), info.param.seed);
+    return fmt::format("Team{}Seed{}", fmt::join(info.param.heroes, ""), info.param.seed);
 }
 
 /// Plays a whole fight by swipes of offered moves, with the freeze used once and a paid revive taken when the
@@ -57,8 +73,11 @@ protected:
         // Past every level that opens a prop slot, and the tutorial's.
         profile.setCustomTag(lastLevelId);
         freezes().setItemNum(1);
-        for (const int id : GetParam().heroes)
+        for (const int id : GetParam().heroes) {
             PetConfig::getByTag(id)->setPetLevel(GetParam().heroLevel);
+            if (GetParam().heroStage > 0)
+                PetConfig::getByTag(id)->setPetStage(GetParam().heroStage);
+        }
 
         // The battle takes its line-up from the level's record.
         PveConfig* board = PveConfig::getByTag(boardLevel);
@@ -71,17 +90,25 @@ protected:
         fight = showBattle(game, level);
     }
 
-    /// The first monster of each kind, preferring those with skills.
-    static std::vector<int> monstersOf(const std::vector<PetType>& kinds) {
+    /// The first monster that fits each foe.
+    static std::vector<int> monstersOf(const std::vector<Foe>& foes) {
         std::vector<int> ids;
-        for (const PetType kind : kinds) {
+        for (const Foe& foe : foes) {
             const auto& all = MonsterConfig::all();
-            auto found = std::ranges::find_if(
-                all, [kind](const MonsterConfig* m) { return m->res == kind && !m->skills.empty(); });
+            const auto holds = [&foe](const MonsterConfig* m) {
+                if (m->res != foe.kind)
+                    return false;
+                return foe.skill == SkillId::None
+                           ? !m->skills.empty()
+                           : std::ranges::find(m->skills, foe.skill) != m->skills.end();
+            };
+            auto found = std::ranges::find_if(all, holds);
+            if (found == all.end() && foe.skill == SkillId::None)
+                found =
+                    std::ranges::find_if(all, [&foe](const MonsterConfig* m) { return m->res == foe.kind; });
             if (found == all.end())
-                found = std::ranges::find_if(all, [kind](const MonsterConfig* m) { return m->res == kind; });
-            if (found == all.end())
-                throw std::runtime_error(fmt::format("no monster is of kind {}", static_cast<int>(kind)));
+                throw std::runtime_error(
+                    fmt::format("no monster of kind {} holds skill {}", toInt(foe.kind), toInt(foe.skill)));
             ids.push_back((*found)->id);
         }
         return ids;
@@ -148,13 +175,13 @@ protected:
             const bool ready = game.runUntil(
                 [this] {
                     stuck = stuck || game.showsText(stuckText);
+                    noteFighters();
                     return fight->awaitsMove() || offersRevive() || results() > 0 || stuck;
                 },
                 restTimeout);
             ASSERT_TRUE(ready) << "the fight hangs after move " << moves;
             const std::string after = fmt::format("move {}", moves);
             checkLife(after);
-            noteFighters();
             if (results() > 0 || stuck)
                 break;
             if (offersRevive()) {
@@ -195,7 +222,8 @@ TEST_P(AWholeFight, EndsInOneResultWithLifeInBounds) {
     // The losing side has sent in every member, and a defeat comes only after the revive was taken. No team
     // here outlasts the witch, so her line-ups always bring the offer.
     const auto& param = GetParam();
-    if (std::ranges::find(param.monsters, PetType::NvWu) != param.monsters.end()) {
+    if (param.heroStage == 0 &&
+        std::ranges::find(param.monsters, PetType::NvWu, &Foe::kind) != param.monsters.end()) {
         EXPECT_TRUE(revived) << "no revive was taken";
     }
     if (lost) {
@@ -203,21 +231,119 @@ TEST_P(AWholeFight, EndsInOneResultWithLifeInBounds) {
         for (const int id : param.heroes)
             EXPECT_TRUE(heroesMet.contains(PetType{id})) << "pet " << id << " never fought";
     } else {
-        for (const PetType kind : param.monsters)
-            EXPECT_TRUE(monstersMet.contains(kind)) << "kind " << static_cast<int>(kind) << " never fought";
+        for (const Foe& foe : param.monsters)
+            EXPECT_TRUE(monstersMet.contains(foe.kind)) << "kind " << toInt(foe.kind) << " never fought";
     }
+    for (const SkillId skill : param.fires)
+        EXPECT_TRUE(wasLogged(fmt::format("skill {} fires", toInt(skill))))
+            << "skill " << toInt(skill) << " never fired";
+    for (const PetType kind : param.attacks)
+        EXPECT_TRUE(wasLogged(fmt::format("normal attack of kind {}", toInt(kind))))
+            << "kind " << toInt(kind) << " never struck a normal blow";
 }
 
 using enum PetType;
+using enum SkillId;
+
 // Between them every pet is in a team and every kind of monster, the witch among them, stands in a line-up;
-// the teams that meet the witch fall and are revived, and the stronger ones win.
-INSTANTIATE_TEST_SUITE_P(EveryKind, AWholeFight,
-                         testing::Values(Match{{1, 2, 3}, {ShaYu, GuangChong, MoGu, NvWu}, 10, 1},
-                                         Match{{4, 5, 6}, {HuoChong, AnChong, WeiSuoShou, NvWu}, 10, 2},
-                                         Match{{7, 8, 1}, {ShuGuai, BianFu, NvWu}, 10, 3},
-                                         Match{{2, 4, 6}, {ShaYu, MoGu, AnChong, ShuGuai}, 20, 4},
-                                         Match{{3, 5, 8}, {GuangChong, HuoChong, WeiSuoShou, BianFu}, 20, 5}),
-                         matchName);
+// the teams that meet the witch fall and are revived, and the stronger ones win. The later fights bring each
+// pet with all three of its skills, some against stronger monsters so that the whole team fights, and meet
+// the monsters that hold the skills no pet has.
+const std::vector<Match>& matches() {
+    static const std::vector<Match> all{
+        {{1, 2, 3},
+         {ShaYu, GuangChong, MoGu, NvWu},
+         10,
+         1,
+         0,
+         {ZhongJi, HongLiu, PoJia, BuXue, LifeUp, DiYuLeiGuang},
+         {ShaYu, GuangChong, MoGu, NvWu}},
+        {{4, 5, 6},
+         {HuoChong, AnChong, WeiSuoShou, NvWu},
+         10,
+         2,
+         0,
+         {ZhuoRe, CanFei, DuGong, AttackUp, LifeUp, DiYuLeiGuang},
+         {ShaYu, HuoChong, AnChong, WeiSuoShou, NvWu}},
+        {{7, 8, 1},
+         {ShuGuai, BianFu, NvWu},
+         10,
+         3,
+         0,
+         {HongLiu, FanJi, JianRen, LifeUp, XiXue, HardShell, DiYuLeiGuang},
+         {ShaYu, ShuGuai, BianFu, NvWu}},
+        {{2, 4, 6},
+         {ShaYu, MoGu, AnChong, ShuGuai},
+         20,
+         4,
+         0,
+         {HongLiu, PoJia, LifeUp, HardShell},
+         {ShaYu, GuangChong, MoGu, ShuGuai}},
+        {{3, 5, 8}, {GuangChong, HuoChong, WeiSuoShou, BianFu}, 20, 5, 0, {BuXue, AttackUp}, {MoGu, BianFu}},
+        {{2, 3, 1},
+         {{MoGu, JiYun}, {GuangChong, SuGong}, {WeiSuoShou, XuShi}},
+         3,
+         4,
+         4,
+         {LianJi, PoJia, BuXue, DuoShan, JiYun, SuGong, AttackUp, LifeUp, XuShi},
+         {GuangChong, MoGu, WeiSuoShou}},
+        {{5, 6, 4},
+         {{WeiSuoShou, XuanYun}, {ShaYu, QiangZhuang}},
+         34,
+         2,
+         4,
+         {DuGong, SuGong, XuShi, XuanYun, DefenceUp, HardShell, QiangZhuang},
+         {ShaYu, AnChong, WeiSuoShou}},
+        {{8, 7, 2},
+         {{BianFu, ShiXue}, {GuangChong, MoMian}},
+         42,
+         3,
+         4,
+         {LifeUp, ShiXue, MoMian},
+         {GuangChong, BianFu}},
+        {{3, 5, 8},
+         {{HuoChong, LieYan}, {GuangChong, ShenDun}},
+         44,
+         1,
+         4,
+         {BuXue, CanFei, AttackUp, LifeUp, CuiMian, LieYan, ShenDun},
+         {GuangChong, MoGu, HuoChong, AnChong, BianFu}},
+        {{6, 5, 4},
+         {{ShaYu, QiangZhuang}, {ShuGuai, TieBi}, {AnChong, WuMian}, {NvWu, DiYuLeiGuang}},
+         30,
+         2,
+         4,
+         {HongLiu, FanJi, ZhuoRe, CanFei, AttackUp, NiXi, LifeUp, XuanYun, DefenceUp, QiangZhuang, TieBi,
+          WuMian, DiYuLeiGuang},
+         {ShaYu, HuoChong, AnChong, WeiSuoShou, ShuGuai, NvWu}},
+        {{4, 6, 7},
+         {{MoGu, FuSheng}, {HuoChong, FuSheng}},
+         50,
+         3,
+         4,
+         {BuXue, AttackUp, BaoJi, DefenceUp, LieYan, FuSheng},
+         {MoGu, HuoChong, WeiSuoShou}},
+    };
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, AWholeFight, testing::ValuesIn(matches()), matchName);
+
+TEST(TheWholeFights, BringEverySkillAndEveryKindIntoPlay) {
+    std::set<int> fired;
+    std::set<PetType> struck;
+    for (const Match& match : matches()) {
+        for (const SkillId skill : match.fires)
+            fired.insert(toInt(skill));
+        struck.insert(match.attacks.begin(), match.attacks.end());
+    }
+    std::set<int> everySkill;
+    for (int id = toInt(ZhongJi); id <= toInt(DiYuLeiGuang); ++id)
+        everySkill.insert(id);
+    EXPECT_EQ(fired, everySkill);
+    EXPECT_EQ(struck,
+              (std::set{ShaYu, GuangChong, MoGu, HuoChong, AnChong, WeiSuoShou, ShuGuai, BianFu, NvWu}));
+}
 
 } // namespace
 } // namespace tilewander
