@@ -29,6 +29,8 @@ namespace {
 constexpr float popupMotion = 0.6f;
 /// A claimed row leaves the list, and the rest slide in again.
 constexpr float rowsSliding = 1.5f;
+/// The main task's rewards fly to the bag, and a next task that is done already waits before it is offered.
+constexpr float rewardsFlying = 3.5f;
 constexpr int mostClaims = 40;
 constexpr int mostUses = 60;
 
@@ -65,7 +67,7 @@ void Player::grow() {
 }
 
 template <class List>
-void Player::claimAll(const char* opener, std::string_view claim) {
+void Player::claimAll(const char* opener, std::string_view claim, float between) {
     game_.tap(opener);
     auto* list = game_.waitFor<List>();
     game_.run(rowsSliding);
@@ -76,15 +78,15 @@ void Player::claimAll(const char* opener, std::string_view claim) {
         if (!button || list->isClosing())
             break;
         game_.tap(button);
-        game_.run(rowsSliding);
+        game_.run(between);
     }
     closePopups();
 }
 
 void Player::claimGoals() {
-    claimAll<MainTaskLayer>("mainTaskBtn", "reciveBtn");
-    claimAll<TaskLayer>("sideTaskBtn", "receiveBtn");
-    claimAll<HonorLayer>("honorBtn", "receiveBtn");
+    claimAll<MainTaskLayer>("mainTaskBtn", "reciveBtn", rewardsFlying);
+    claimAll<TaskLayer>("sideTaskBtn", "receiveBtn", rowsSliding);
+    claimAll<HonorLayer>("honorBtn", "receiveBtn", rowsSliding);
 }
 
 void Player::upgradePet(int petId) {

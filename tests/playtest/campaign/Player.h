@@ -88,7 +88,7 @@ private:
     void claimGoals();
     /// Opens the list and claims each of its rows that offers `claim`.
     template <class List>
-    void claimAll(const char* opener, std::string_view claim);
+    void claimAll(const char* opener, std::string_view claim, float between);
     void upgradePet(int petId);
     void usePotions(tilewander::PetHomeLayer& home);
     /// Opens the upgrade from the pet home and confirms it.
@@ -100,6 +100,7 @@ private:
     Totals totals_;
     int lastGuidedStep_ = 0;
     int guidedTries_ = 0;
+    int closeMisses_ = 0;
     int fights_ = 0;
 };
 

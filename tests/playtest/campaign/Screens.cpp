@@ -54,22 +54,28 @@ MapScene& Player::reachMap() {
 bool Player::closeAbove(const PopupBaseLayer* kept) {
     auto popups = game_.findAll<PopupBaseLayer>();
     std::erase_if(popups, [](PopupBaseLayer* popup) { return popup->isClosing(); });
-    if (popups.empty() || popups.front() == kept)
+    std::erase(popups, kept);
+    if (popups.empty() || (kept && game_.findAll<PopupBaseLayer>().front() == kept))
         return false;
-    PopupBaseLayer& top = *popups.front();
+    // What is drawn on top need not take the touch first: when a close button does nothing, the next popup's
+    // is tried.
+    PopupBaseLayer& top = *popups[static_cast<std::size_t>(closeMisses_) % popups.size()];
     if (!top.getCloseButton())
         throw std::runtime_error(fmt::format("a {} without a close button stands in the way", typeName(top)));
     game_.run(popupMotion);
     game_.tap(top.getCloseButton());
+    closeMisses_ = top.isClosing() ? 0 : closeMisses_ + 1;
+    if (settings_.trace)
+        fmt::print(stderr, "closed a {}{}\n", typeName(top), top.isClosing() ? "" : ", which stays");
     game_.run(popupMotion);
     return true;
 }
 
 void Player::closePopups() {
-    for (int left = 10; left > 0; --left)
+    for (int left = 30; left > 0; --left)
         if (!followTutorial() && !closeAbove(nullptr))
             return;
-    throw std::runtime_error("the popups do not close");
+    throw std::runtime_error(fmt::format("the popups do not close; on show:\n{}", describe(game_.scene())));
 }
 
 void Player::leaveResult(const std::string& button) {
