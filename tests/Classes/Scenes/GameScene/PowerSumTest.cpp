@@ -72,6 +72,32 @@ TEST_F(PowerSums, ARowClearShowsThePowerOfItsVictimsOverTheRowsFourthCell) {
     expectEnergyOfEachGonePiece(board);
 }
 
+TEST_F(PowerSums, ABombShowsThePowerOfTheNeighboursItTookOverItsOwnCell) {
+    // The bomb drops between the two 2s of its column; of its eight neighbours the match has taken the
+    // one above already, and the other seven are the bomb's:
+    //      1 2 3 4 5
+    //      6 B 6 1 2
+    //      3 2 5 6 -
+    GameScene& board = build({6}, {2, bombCode}, {1, 2, 3, 4, 5, 6, 0, 0, 1, 2, 3, 2, 5, 6, 0});
+    game.swipe(at(first), at(second));
+    const std::vector<Shown> shown = watch(board);
+
+    EXPECT_THAT(gone(), ::testing::UnorderedElementsAre(0, 1, 2, 5, 6, 7, 10, 11, 12));
+    expectOneNumber(shown, ":70", at(6));
+    expectEnergyOfEachGonePiece(board);
+}
+
+TEST_F(PowerSums, AColourBombShowsThePowerOfItsColourOverTheLastPieceItTakes) {
+    // The 1s at cells 0 and 8, and the one that changed places with the bomb; the bomb is no victim.
+    GameScene& board = build({colourBombCode}, {1});
+    game.swipe(at(first), at(second));
+    const std::vector<Shown> shown = watch(board);
+
+    EXPECT_THAT(gone(), ::testing::UnorderedElementsAre(0, 6, 7, 8));
+    expectOneNumber(shown, ":30", at(8));
+    expectEnergyOfEachGonePiece(board);
+}
+
 TEST_F(PowerSums, ARocketShowsThePowerOfItsColumnOverItsTopPiece) {
     GameScene& board = build({3}, {4});
     game.tap(board.getPropsBar()->slot(*PropsBar::slotOf(PropType::Rocket)));
