@@ -72,6 +72,48 @@ std::optional<std::array<int, 3>> threeOfAColour(const Board& board, const std::
     return std::nullopt;
 }
 
+/// Exchanges the sources into the shape, then deals every other place at random.
+void deal(Reshuffle& plan, const Roll& roll) {
+    const std::vector<int>& movable = plan.from;
+    const auto positionOf = [&](int cell) {
+        return static_cast<int>(std::ranges::find(movable, cell) - movable.begin());
+    };
+    for (std::size_t k = 0; k < 3; ++k) {
+        plan.sourceAt[k] = positionOf(plan.sources[k]);
+        plan.shapeAt[k] = positionOf(plan.shape[k]);
+    }
+    // A source that already stands in the shape has been moved by an earlier exchange; the exchange that
+    // would have used its place uses the one it went to.
+    auto& [f0, f1, f2] = plan.sourceAt;
+    auto [t0, t1, t2] = plan.shapeAt;
+    if (f0 == t1)
+        t1 = t0;
+    if (f0 == t2)
+        t2 = t0;
+    if (f1 == t2)
+        t2 = t1;
+    plan.shapeUsed = {t0, t1, t2};
+
+    auto& to = plan.to;
+    const auto exchange = [&](int a, int b) {
+        std::swap(to[static_cast<std::size_t>(a)], to[static_cast<std::size_t>(b)]);
+    };
+    exchange(f0, t0);
+    exchange(f1, t1);
+    exchange(f2, t2);
+    const std::array fixed{f0, f1, f2, t0, t1, t2};
+    const auto isFixed = [&](int position) { return std::ranges::count(fixed, position) > 0; };
+    const int count = static_cast<int>(to.size());
+    for (int at = 0; at < count; ++at) {
+        using enum Reshuffle::Draw::Outcome;
+        const int with = at + roll(count - at);
+        const auto outcome = isFixed(at) ? AtHeld : isFixed(with) ? WithHeld : Exchanged;
+        if (outcome == Exchanged)
+            exchange(at, with);
+        plan.draws.push_back({at, with, outcome});
+    }
+}
+
 } // namespace
 
 std::optional<Move> findMove(const Board& board, int cell) {
@@ -102,17 +144,9 @@ std::optional<Reshuffle> planReshuffle(const Board& board, const Roll& roll) {
         return std::nullopt;
 
     const Shape shape = shapes[static_cast<std::size_t>(roll(static_cast<int>(shapes.size())))];
-    Reshuffle plan{{three->begin(), three->end()}, {shape.from, shape.first, shape.second}};
-    const std::size_t fixed = plan.from.size();
-    for (const int cell : movable) {
-        for (auto* cells : {&plan.from, &plan.to}) {
-            if (std::ranges::count(*cells, cell) == 0)
-                cells->push_back(cell);
-        }
-    }
-    for (std::size_t i = fixed; i < plan.to.size(); ++i)
-        std::swap(plan.to[i],
-                  plan.to[i + static_cast<std::size_t>(roll(static_cast<int>(plan.to.size() - i)))]);
+    Reshuffle plan{
+        .from = movable, .to = movable, .sources = *three, .shape = {shape.from, shape.first, shape.second}};
+    deal(plan, roll);
     return plan;
 }
 

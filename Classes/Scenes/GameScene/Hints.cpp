@@ -40,6 +40,26 @@ std::optional<rules::Move> findNoteCandy(const rules::Board& board, const std::v
     return std::nullopt;
 }
 
+/// How the deal was worked out, so that a board that ends stuck can be followed in the log.
+void logReshuffle(const rules::Reshuffle& plan) {
+    const auto three = [](std::string_view format, const rules::Reshuffle::Three& values) {
+        log::info("{}", Lang::format(format, values[0], values[1], values[2]));
+    };
+    three("From: %d %d %d", plan.sources);
+    three("To: %d %d %d", plan.shape);
+    three("FrIndex:%d %d %d", plan.sourceAt);
+    three("Index1:%d %d %d", plan.shapeAt);
+    three("Index2:%d %d %d", plan.shapeUsed);
+    for (const auto& [at, with, outcome] : plan.draws) {
+        using enum rules::Reshuffle::Draw::Outcome;
+        switch (outcome) {
+        case AtHeld: log::info("{}", Lang::format("i:%d", at)); break;
+        case WithHeld: log::info("{}", Lang::format("rand:%d", with)); break;
+        case Exchanged: log::info("{}", Lang::format("i:%d rand:%d", at, with)); break;
+        }
+    }
+}
+
 } // namespace
 
 void GameScene::noteCandy() {
@@ -96,8 +116,7 @@ void GameScene::candyRefresh() {
         return;
     }
 
-    log::info("{}", Lang::format("From: %d %d %d", plan->from[0], plan->from[1], plan->from[2]));
-    log::info("{}", Lang::format("To: %d %d %d", plan->to[0], plan->to[1], plan->to[2]));
+    logReshuffle(*plan);
 
     // Every piece is taken before any changes its cell, since the cells are swapped among them.
     Candies moving;
@@ -105,10 +124,11 @@ void GameScene::candyRefresh() {
         moving.emplace_back(candyAt(cell));
     const float height = shuffleJumpHeight * Global::toIns()->getimageScale();
     for (std::size_t k = 0; k < moving.size(); ++k) {
+        const int cell = plan->to[k];
+        log::info("{}", Lang::format("%d new:%d old:%d", static_cast<int>(k), cell, plan->from[k]));
         Candy* piece = moving[k];
         if (!piece)
             continue;
-        const int cell = plan->to[k];
         piece->setTag(cell);
         piece->setNewHere(true);
         piece->holdScale(1);

@@ -79,6 +79,28 @@ TEST(MoveRules, AReshuffleLeavesAMoveAndKeepsHeldPiecesInPlace) {
     }
 }
 
+TEST(MoveRules, TheThreeOfAColourAreDealtTheShapeWhereverTheyStood) {
+    // The 1s at 1, 3 and 4. Each of the four shapes of a single row takes some of their cells, so that
+    // an exchange meets a 1 that an earlier one has moved, in each of the ways that this can happen.
+    const Board row = boardPicture({"2 1 3 1 1"});
+    for (int choice = 0; choice < 4; ++choice) {
+        for (int draws = 0; draws < 5; ++draws) {
+            int calls = 0;
+            const Roll roll = [&](int count) { return (calls++ == 0 ? choice : calls * draws) % count; };
+            const auto plan = planReshuffle(row, roll);
+            ASSERT_TRUE(plan);
+            SCOPED_TRACE(testing::Message() << "shape " << choice << ", draws " << draws);
+            EXPECT_EQ(plan->sources, (Reshuffle::Three{1, 3, 4}));
+            for (std::size_t k = 0; k < 3; ++k)
+                EXPECT_EQ(plan->to[static_cast<std::size_t>(plan->sourceAt[k])], plan->shape[k]);
+            std::vector<int> to = plan->to;
+            std::ranges::sort(to);
+            EXPECT_EQ(to, plan->from) << "a deal, losing no cell and using none twice";
+            EXPECT_EQ(plan->draws.size(), plan->from.size()) << "one draw for each place";
+        }
+    }
+}
+
 TEST(MoveRules, NoReshuffleWithoutThreeOfAColour) {
     const Roll first = [](int) { return 0; };
     EXPECT_FALSE(planReshuffle(boardPicture({"1 2 3", "4 5 6", "1 2 3"}), first));

@@ -53,10 +53,23 @@ protected:
             SpriteFrameCache::instance().addSpriteFramesWithFile(Global::toIns()->rplistName(sheet));
     }
 
+    static inline const std::vector<int> plainPieces{1, 2, 3, 4, 5, 6, 0, 0, 1, 2, 3, 4, 5, 6, 0};
+
     /// A new board, with `a` and `b` in the cells `first` and `second`, `pieces` in the others, and the
-    /// obstacle codes of `covers` over theirs.
-    GameScene& build(Cell a, Cell b, std::vector<int> pieces = {1, 2, 3, 4, 5, 6, 0, 0, 1, 2, 3, 4, 5, 6, 0},
-                     std::map<int, int> covers = {}) {
+    /// obstacle codes of `covers` over theirs, ready for the player's move.
+    GameScene& build(Cell a, Cell b, std::vector<int> pieces = plainPieces, std::map<int, int> covers = {}) {
+        open(a, b, std::move(pieces), std::move(covers));
+        game.waitUntil([this] { return scene->awaitsMove(); }, 60);
+        before.clear();
+        for (int cell = 0; cell < rows * cols; ++cell) {
+            if (Candy* piece = scene->candyAt(cell))
+                before.emplace(cell, piece);
+        }
+        return *scene;
+    }
+
+    /// The same board as it comes on show, before it is handed to the player.
+    GameScene& open(Cell a, Cell b, std::vector<int> pieces = plainPieces, std::map<int, int> covers = {}) {
         const auto* record = PveConfig::getByTag(1);
         GAME_DATAS level{.levelId = 1,
                          .background = record->map,
@@ -77,12 +90,6 @@ protected:
         for (const std::string& file : battleArmatures(level))
             ArmatureCache::instance().addFile(file);
         scene = game.show(GameScene::create(level));
-        game.waitUntil([this] { return scene->awaitsMove(); }, 60);
-        before.clear();
-        for (int cell = 0; cell < rows * cols; ++cell) {
-            if (Candy* piece = scene->candyAt(cell))
-                before.emplace(cell, piece);
-        }
         return *scene;
     }
 
