@@ -11,6 +11,7 @@ constexpr int headTag = 111;
 constexpr int deathMarkTag = 222;
 constexpr int growTag = 1;
 constexpr float hiddenGap = 5;
+constexpr std::string_view ring = "head_icon_bg.png";
 
 /// An uncropped screen has room for larger icons.
 float iconScale(bool current) {
@@ -23,7 +24,7 @@ float iconScale(bool current) {
 } // namespace
 
 HeadIcon::HeadIcon(std::string_view head)
-    : Sprite(SpriteFrame::named("head_icon_bg.png")), head_(Sprite::createWithSpriteFrameName(head)) {
+    : Sprite(SpriteFrame::named(ring)), head_(Sprite::createWithSpriteFrameName(head)) {
     setAnchorPoint({0.5f, 1});
     setScale(iconScale(false));
     head_->setScale(0.55f);
@@ -33,6 +34,11 @@ HeadIcon::HeadIcon(std::string_view head)
 
 Size HeadIcon::restingSize() const {
     return getContentSize() * iconScale(false);
+}
+
+float HeadIcon::currentDepth() {
+    const SpriteFrame* frame = SpriteFrame::named(ring);
+    return frame ? frame->getSize().height * iconScale(true) : 0;
 }
 
 void HeadIcon::hangAbove(Point top) {

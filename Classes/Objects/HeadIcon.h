@@ -14,6 +14,8 @@ public:
 
     /// Its size on the screen while it is not the current one.
     Size restingSize() const;
+    /// How far below the edge that it hangs from the current one reaches.
+    static float currentDepth();
     /// Puts it just above `top`, from where `slideIn` brings it into view.
     void hangAbove(Point top);
     void slideIn(float wait);

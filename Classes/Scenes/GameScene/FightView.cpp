@@ -13,6 +13,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace tilewander {
 namespace {
 
@@ -34,6 +36,8 @@ constexpr int levelPlateTag = 2;
 constexpr int levelNumberTag = 3;
 constexpr int awardSlotCount = 6;
 constexpr float awardPanelDrop = 72;
+/// Between the award panel and the current fighter's head icon above it.
+constexpr float awardPanelGap = 4;
 constexpr float energyLabelRise = 21;
 
 /// The zoom of a close-up, and the action that runs or undoes it.
@@ -154,10 +158,13 @@ void GameScene::addPauseButton() {
 
 void GameScene::addAwardPanel() {
     const float left = Global::toIns()->getWinZeroX() * 0.5f;
-    const float y = screenTop() - awardPanelDrop;
     for (int i = 0; i < awardSlotCount; ++i) {
         auto* slot = Sprite::createWithSpriteFrameName("gameAwardBg.png");
         const float width = slot->getContentSize().width;
+        // The panel lies under the hero's head icons, and drops further where the current one, enlarged,
+        // would reach into it.
+        const float clear = HeadIcon::currentDepth() + awardPanelGap + slot->getContentSize().height / 2;
+        const float y = screenTop() - std::max(awardPanelDrop, clear);
         const Point at{left + width / 2 + static_cast<float>(i) * (width + 2), y};
         addPlaced(
             *hudLayer_, slot,

@@ -1,0 +1,56 @@
+#include "Classes/Scenes/Battles.h"
+#include "Core/UserData.h"
+#include "Scenes/GameScene/BattleNodeTag.h"
+#include "Scenes/GameScene/GameScene.h"
+#include "config/PveConfig.h"
+#include "playtest/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+namespace tilewander {
+namespace {
+
+/// A battle of a team of three on a window of the given size: a screen of the design's shape shows the head
+/// icons larger than a cropped one does.
+class AFightView : public testing::TestWithParam<Size> {
+protected:
+    static constexpr int level = 13;
+    static constexpr int teamSize = 3;
+    static constexpr int awardSlots = 6;
+    /// Long enough for the icons to slide in and the current one to grow.
+    static constexpr float settling = 6;
+
+    AFightView() {
+        UserData::getInstance()->readData();
+        const PveConfig& record = *PveConfig::getByTag(level);
+        GAME_DATAS battle = battleOfLevel(record);
+        battle.vHeroIndex = {1, 2, 3};
+        fight = showBattle(game, battle);
+        game.run(settling);
+    }
+
+    Rect box(int tag) const { return game.findByTag<Node>(tag)->getWorldBoundingBox(); }
+
+    playtest::Driver game{{.launch = false, .size = GetParam()}};
+    GameScene* fight = nullptr;
+};
+
+TEST_P(AFightView, KeepsTheAwardPanelClearOfTheHeroesHeadIcons) {
+    for (int hero = 0; hero < teamSize; ++hero) {
+        const Rect head = box(BattleNodeTag::firstHeroHead + hero);
+        for (int slot = 0; slot < awardSlots; ++slot)
+            EXPECT_FALSE(head.intersects(box(BattleNodeTag::firstAward + slot)))
+                << "award slot " << slot << " lies under the head icon of hero " << hero;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AFightView,
+                         testing::Values(Size{640, 960}, Size{1080, 2400}, Size{768, 1024}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
+
+} // namespace
+} // namespace tilewander
