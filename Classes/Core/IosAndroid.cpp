@@ -19,13 +19,19 @@ void IosAndroid::pay(PayIndex index, const Object* buyer) {
     const PayIndex code = index == PayIndex::QuickRecharge ? PayIndex::DiamondTier1 : index;
     UserData::getInstance()->setPayIndex(index);
     buyer_ = buyer;
+    awaited_ = true;
     Global::toIns()->addPayMask();
     MMPay(Lang::format("%03d", code));
 }
 
 bool IosAndroid::claimPurchase(const Object& screen) {
-    if (buyer_ != &screen)
+    return buyer_ == &screen && claimAnyPurchase();
+}
+
+bool IosAndroid::claimAnyPurchase() {
+    if (!awaited_)
         return false;
+    awaited_ = false;
     buyer_ = nullptr;
     return true;
 }
@@ -36,6 +42,8 @@ void IosAndroid::paySeccess() {
     const Ref<const Object> buyer = buyer_;
     const int index = toInt(UserData::getInstance()->getPayIndex());
     Event::post(Event::paySecess, index);
+    // A second answer to the same payment, or one that nobody asked for, finds nothing to claim.
+    awaited_ = false;
     buyer_ = nullptr;
     Global::toIns()->delPayMask();
     log::info("userData->getPayIndex() === {}", index);
@@ -43,6 +51,7 @@ void IosAndroid::paySeccess() {
 
 void IosAndroid::payFail() {
     log::info("Java_com_lumavark_plumtide_Tilewander_payFail 回调 ");
+    awaited_ = false;
     buyer_ = nullptr;
     Global::toIns()->delPayMask();
     Event::post(Event::payFail);

@@ -20,6 +20,8 @@ public:
     void pay(PayIndex index, const Object* buyer = nullptr);
     /// True once for each paid purchase, and only for its buyer.
     bool claimPurchase(const Object& screen);
+    /// True once for each paid purchase, whoever asked: for the goods that the page credits.
+    bool claimAnyPurchase();
 
     // The host's two answers.
     void paySeccess();
@@ -38,6 +40,7 @@ private:
 
     Host* host_ = nullptr;
     Ref<const Object> buyer_;
+    bool awaited_ = false; ///< A payment was asked for and has not been answered or claimed.
 };
 
 } // namespace tilewander

@@ -2,6 +2,7 @@
 
 #include "Core/Event.h"
 #include "Core/Global.h"
+#include "Core/IosAndroid.h"
 #include "Core/PiecesModel.h"
 #include "Core/UserData.h"
 #include "Guidance/GuidanceHelper.h"
@@ -125,7 +126,10 @@ void PageBase::checkPaySuccess(int payIndex) {
         Event::post(UserData::getInstance()->getUpStageLayerOn() ? Event::unlockPetInUpStageLayerPaySuccess
                                                                  : Event::unlockPetPaySuccess);
         break;
-    case PayIndex::QuickRecharge: creditQuickRecharge(); break;
+    case PayIndex::QuickRecharge:
+        if (IosAndroid::toIns()->claimAnyPurchase())
+            creditQuickRecharge();
+        break;
     default: break; // The recharge popup credits the diamond tiers itself.
     }
 }

@@ -111,7 +111,10 @@ void PetHomeLayer::switchPetValue(const PetConfig& pet) {
     layout.setTextOf("expLabel", Lang::format("%d/%d", pet.getPetExpDelta(), pet.getUpgradeExp()));
     layout.setTextOf("des", std::string(descriptionIndent, ' ') + pet.des);
     // The cover holds the two buttons that lead to the pet, and keeps touches from the upgrades below it.
-    layout.find("lockImage")->setAvailable(!pet.getPetLockStatus());
+    const bool locked = !pet.getPetLockStatus();
+    layout.find("lockImage")->setAvailable(locked);
+    for (const auto* button : {"getWayBtn", "getNowBtn"})
+        layout.find(button)->setTouchEnabled(locked);
 }
 
 void PetHomeLayer::setCurPetChip(const PetConfig& pet) {

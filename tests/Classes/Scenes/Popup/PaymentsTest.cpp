@@ -1,0 +1,361 @@
+// Every screen that asks the host for money, against every answer the host may give.
+#include "Classes/OnAPage.h"
+#include "Core/IosAndroid.h"
+#include "Core/Lang.h"
+#include "Rules/PetGrowth.h"
+#include "Rules/Prices.h"
+#include "Scenes/CustomDataLayer.h"
+#include "Scenes/Popup/FirstGiftLayer.h"
+#include "Scenes/Popup/GameResultLayer.h"
+#include "Scenes/Popup/LimitedPackageLayer.h"
+#include "Scenes/Popup/PetHomeLayer.h"
+#include "Scenes/Popup/PetLevelUpLayer.h"
+#include "Scenes/Popup/PetStageUpLayer.h"
+#include "Scenes/Popup/RechargeLayer.h"
+#include "Scenes/Popup/ShopLayer.h"
+#include "Scenes/Popup/WipeDataLayer.h"
+#include "Scenes/TopMenuLayer.h"
+#include "Widgets/Layering.h"
+#include "Widgets/SceneCover.h"
+#include "config/ExpConfig.h"
+#include "config/PetConfig.h"
+#include "config/PropConfig.h"
+#include "config/PveConfig.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace tilewander {
+namespace {
+
+/// Long enough for a result popup's stars, bars and buttons, or a sweep's panels.
+constexpr float resultSequence = 8;
+constexpr float sweepDisplay = 2;
+constexpr float settle = 4;
+constexpr int lockedPet = 2;
+constexpr int sweptLevel = 15;
+constexpr int plainLevel = 13; ///< Its win leads to no tutorial.
+
+enum class Answer {
+    Accepted,
+    Declined,
+    AcceptedAfterClosing, ///< The player closed the screen while the host was still asking.
+};
+
+class Payments;
+
+/// A screen that sells something: how it is asked for, and what the profile gains from it.
+struct Sale {
+    const char* name;
+    PayIndex code;                       ///< What the host is asked for.
+    std::function<Node*(Payments&)> ask; ///< Opens the screen, asks for the payment, returns the screen.
+    std::function<int()> goods;
+    std::function<int()> bought; ///< How much of the goods one payment brings.
+    PageTag pageTag = PageTag::Main;
+};
+
+class Payments : public OnAPage, public testing::WithParamInterface<std::tuple<Sale, Answer>> {
+public:
+    using OnAPage::confirm;
+    using OnAPage::game;
+    using OnAPage::page;
+    using OnAPage::popupMotion;
+    using OnAPage::profile;
+
+    Payments() {
+        game.host().payments = playtest::TestHost::Payments::Hold;
+        const Sale& sale = std::get<Sale>(GetParam());
+        if (sale.pageTag != PageTag::Main)
+            page = game.show(make<PageBase>(sale.pageTag));
+    }
+
+    template <typename Popup, typename... Arguments>
+    Popup* open(int tag, std::string_view layout, Arguments... arguments) {
+        auto* popup = openPopup<Popup>(*page, tag, layout, arguments...);
+        game.run(popupMotion);
+        return popup;
+    }
+
+    /// Taps a tier of the recharge list, scrolling it into view first.
+    void tapTier(int tier) {
+        auto* image = game.find(tierImage(tier));
+        const Rect list = game.find("transferScrollLayer")->getWorldBoundingBox();
+        for (int swipes = 0; swipes < 4 && !list.contains(image->getWorldBoundingBox().centre()); ++swipes) {
+            game.swipe(list.centre(), list.centre() + Point{0, list.size.height / 3}, 0.5f);
+            game.run(1);
+        }
+        game.tap(image);
+    }
+
+    static const char* tierImage(int tier) {
+        static constexpr std::array names{"Image_14", "Image_9", "Image_14_0", "Image_14_0_1_2",
+                                          "Image_14_0_1"};
+        return names.at(static_cast<std::size_t>(tier - 1));
+    }
+
+    GameResultLayer* openResult(bool win, int level) {
+        auto* popup = GameResultLayer::create();
+        popup->initData(win, level);
+        popup->initPopup("victorylose.json", false);
+        page->addChild(popup, zOrder::popup, PopupTag::battleResult);
+        game.run(resultSequence);
+        return popup;
+    }
+
+    CustomDataLayer* openLevelBegin(int level) {
+        auto* popup = CustomDataLayer::create();
+        popup->setCustomTag(level);
+        popup->initPopup("begin.json");
+        page->addChild(popup, zOrder::popup, PopupTag::levelBegin);
+        game.run(popupMotion);
+        return popup;
+    }
+
+    /// Presses the buy button of the offer of a locked pet.
+    void buyOfferedPet() {
+        game.tap("getNowBtn");
+        game.run(popupMotion);
+        game.tap("unlockPetBtn");
+    }
+
+    bool overlaid() const {
+        return std::ranges::any_of(game.findAll<SceneCover>(), [](const SceneCover* cover) {
+            return cover->getTouchPriority() == touchPriority::purchase;
+        });
+    }
+};
+
+/// All the experience that the pet has had, pending or not.
+int experienceOf(int petId) {
+    const PetConfig& pet = *PetConfig::getByTag(petId);
+    int total = pet.getPetExpDelta() + pet.getPetAddExp();
+    for (int level = 1; level < pet.getPetLevel(); ++level)
+        total += ExpConfig::getByTag(level)->upgradeExp;
+    return total;
+}
+
+int diamonds() {
+    return UserData::getInstance()->getDiamond();
+}
+
+int tierDiamonds(int tier) {
+    const PayItem item = UserData::getInstance()->getPayItem(tier - 1);
+    return item.diamond + item.presentDiamond;
+}
+
+int tickets() {
+    return PropConfig::countOf(ItemId::SweepTicket);
+}
+
+int pets() {
+    return static_cast<int>(UserData::getInstance()->getPet().size());
+}
+
+int starsOf(int level) {
+    return PveConfig::getByTag(level)->getStar();
+}
+
+Sale rechargeTier(int tier) {
+    static const std::array names{"RechargeTier1", "RechargeTier2", "RechargeTier3", "RechargeTier4",
+                                  "RechargeTier5"};
+    return {names.at(static_cast<std::size_t>(tier - 1)), PayIndex{tier},
+            [tier](Payments& test) {
+                auto* popup = test.open<RechargeLayer>(Node::noTag, "transfer.json");
+                test.tapTier(tier);
+                return popup;
+            },
+            diamonds, [tier] { return tierDiamonds(tier); }};
+}
+
+/// Too few diamonds for a trade lead on to the offer of diamonds, whose confirm asks for the quick recharge.
+void confirmTwice(Payments& test) {
+    test.confirm();
+    test.confirm();
+}
+
+const Sale sales[] = {
+    rechargeTier(1),
+    rechargeTier(2),
+    rechargeTier(3),
+    rechargeTier(4),
+    rechargeTier(5),
+    {"RechargeQuick", PayIndex::DiamondTier1,
+     [](Payments& test) {
+         auto* popup = test.open<RechargeLayer>(Node::noTag, "transfer.json");
+         test.game.tap("transferReceiveBtn");
+         return popup;
+     },
+     diamonds, [] { return tierDiamonds(1); }},
+    {"FirstGift", PayIndex::DiamondTier1,
+     [](Payments& test) {
+         auto* popup = test.open<FirstGiftLayer>(Node::noTag, "firstTransfer.json");
+         popup->initFirstGift();
+         test.game.tap("transferReceiveBtn");
+         return popup;
+     },
+     diamonds, [] { return tierDiamonds(1); }},
+    {"LimitedPackage", PayIndex::LimitedPackage,
+     [](Payments& test) {
+         auto* popup = test.open<LimitedPackageLayer>(Node::noTag, "present.json");
+         popup->initData(true);
+         test.game.tap("buyBtn");
+         return popup;
+     },
+     diamonds, [] { return 100; }},
+    {"StaminaFromTheTopBar", PayIndex::DiamondTier1,
+     [](Payments& test) {
+         test.profile.setPowerWithLimite(0);
+         auto* bar = TopMenuLayer::create();
+         test.page->addChild(bar, zOrder::topBar);
+         test.game.step();
+         test.game.tap("powerBox");
+         confirmTwice(test);
+         return static_cast<Node*>(bar);
+     },
+     diamonds, [] { return tierDiamonds(1); }},
+    {"CoinsForTheShopsRefresh", PayIndex::DiamondTier1,
+     [](Payments& test) {
+         test.profile.setCoin(0);
+         auto* shop = test.open<ShopLayer>(PopupTag::shop, "shop.json");
+         test.game.run(1);
+         test.game.tap("tipBtn");
+         confirmTwice(test);
+         return shop;
+     },
+     diamonds, [] { return tierDiamonds(1); }},
+    {"SuperPotion", PayIndex::SuperPotion,
+     [](Payments& test) {
+         auto* popup = openLevelUp(*test.page, firstPetId);
+         test.game.run(Payments::popupMotion);
+         test.game.tap("upgradeBtn");
+         test.confirm();
+         return popup;
+     },
+     [] { return experienceOf(firstPetId); },
+     [] { return rules::superPotionExp(PetConfig::getByTag(firstPetId)->getPetLevel()); }},
+    {"PetFromThePetHome", PayIndex::UnlockPetStage1,
+     [](Payments& test) {
+         auto* popup = test.open<PetHomeLayer>(PopupTag::petHome, "home.json", lockedPet);
+         test.buyOfferedPet();
+         return popup;
+     },
+     pets, [] { return 1; }},
+    {"PetFromTheStageUp", PayIndex::UnlockPetStage1,
+     [](Payments& test) {
+         auto* popup = openStageUp(*test.page, lockedPet);
+         test.game.run(Payments::popupMotion);
+         test.buyOfferedPet();
+         return popup;
+     },
+     pets, [] { return 1; }},
+    {"PetFromTheLevelBegin", PayIndex::UnlockPetStage1,
+     [](Payments& test) {
+         test.profile.setCustomTag(11);
+         auto* popup = test.openLevelBegin(11);
+         test.game.tap("youBtn");
+         test.game.run(Payments::popupMotion);
+         test.buyOfferedPet();
+         return popup;
+     },
+     pets, [] { return 1; }},
+    {"PetFromTheDefeatTip", PayIndex::UnlockPetStage3,
+     [](Payments& test) {
+         auto* popup = test.openResult(false, 2);
+         test.game.tap("tip_image");
+         test.game.run(Payments::popupMotion);
+         test.game.tap("unlockPetBtn");
+         return popup;
+     },
+     pets, [] { return 1; }, PageTag::Battle},
+    {"SkipFromTheDefeat", PayIndex::SkipLevel,
+     [](Payments& test) {
+         test.profile.setCustomTag(5);
+         auto* popup = test.openResult(false, 2);
+         test.game.tap("passBtn");
+         return popup;
+     },
+     [] { return starsOf(2); }, [] { return 3; }, PageTag::Battle},
+    {"TicketsFromTheLevelBegin", PayIndex::SweepTickets,
+     [](Payments& test) {
+         PveConfig::getByTag(sweptLevel)->setStar(3);
+         test.profile.setCustomTag(sweptLevel + 1);
+         auto* popup = test.openLevelBegin(sweptLevel);
+         test.game.tap("wipeBtn");
+         test.confirm();
+         return popup;
+     },
+     tickets, [] { return rules::ticketPackSize; }},
+    {"TicketsFromTheVictory", PayIndex::SweepTickets,
+     [](Payments& test) {
+         PveConfig::getByTag(plainLevel)->setStar(3);
+         test.profile.setCustomTag(plainLevel + 1);
+         auto* popup = test.openResult(true, plainLevel);
+         test.game.tap("wipeBtn");
+         test.confirm();
+         return popup;
+     },
+     tickets, [] { return rules::ticketPackSize; }, PageTag::Battle},
+    {"TicketsFromTheSweep", PayIndex::SweepTickets,
+     [](Payments& test) {
+         // The popup opens on a sweep paid with the last ticket.
+         PveConfig::getByTag(sweptLevel)->setStar(3);
+         PropConfig::getByTag(ItemId::SweepTicket)->setItemNum(1);
+         auto* popup = openSweep(*test.page, sweptLevel, false);
+         test.game.run(Payments::popupMotion + sweepDisplay);
+         test.game.tap("clean1Btn");
+         test.confirm();
+         return popup;
+     },
+     tickets, [] { return rules::ticketPackSize; }},
+};
+
+std::string code(PayIndex index) {
+    return Lang::format("%03d", index);
+}
+
+void close(Node& screen) {
+    if (auto* popup = dynamic_cast<PopupBaseLayer*>(&screen))
+        popup->closePopup();
+    else
+        screen.removeFromParent();
+}
+
+TEST_P(Payments, CreditOnceWhatWasPaidForAndLiftTheOverlay) {
+    const auto& [sale, answer] = GetParam();
+    const int bought = sale.bought();
+    Node* screen = sale.ask(*this);
+    const int before = sale.goods();
+    ASSERT_EQ(game.host().payCodes, std::vector{code(sale.code)});
+    EXPECT_TRUE(overlaid());
+
+    if (answer == Answer::AcceptedAfterClosing) {
+        close(*screen);
+        game.run(1);
+    }
+    game.host().answerPayment(answer != Answer::Declined);
+    game.run(settle);
+    EXPECT_FALSE(overlaid());
+    const int credited = answer == Answer::Declined ? 0 : bought;
+    EXPECT_EQ(sale.goods() - before, credited);
+
+    // A host that tells of the same payment again is not paid again.
+    IosAndroid::toIns()->paySeccess();
+    game.run(settle);
+    EXPECT_EQ(sale.goods() - before, credited);
+    EXPECT_FALSE(overlaid());
+}
+
+std::string caseName(const testing::TestParamInfo<Payments::ParamType>& test) {
+    static constexpr std::array answers{"Accepted", "Declined", "AcceptedAfterClosing"};
+    return std::string(std::get<Sale>(test.param).name) + "_" +
+           answers.at(static_cast<std::size_t>(std::get<Answer>(test.param)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Payments,
+                         testing::Combine(testing::ValuesIn(sales),
+                                          testing::Values(Answer::Accepted, Answer::Declined,
+                                                          Answer::AcceptedAfterClosing)),
+                         caseName);
+
+} // namespace
+} // namespace tilewander
