@@ -75,6 +75,8 @@ PetUpgradeLayer::~PetUpgradeLayer() {
 
 void PetUpgradeLayer::initData(int levelsGained) {
     levelsGained_ = levelsGained;
+    // The popup now shows the gain, so the profile no longer carries it for another screen.
+    UserData::getInstance()->setDeltaLevel(0);
 }
 
 void PetUpgradeLayer::initPopup(std::string_view layoutFile) {

@@ -58,8 +58,11 @@ void PreWarTipLayer::initData(int kind, int petId, int monsterId) {
     const bool byType = kind == BeatenToChange || kind == WeakToUpgrade;
     layout.setVisibleOf("Panel_1", byType);
     layout.setVisibleOf("Panel_2", !byType);
-    layout.setVisibleOf("changeBtn", byType);
-    layout.setVisibleOf("upgradeBtn", !byType);
+    // The button does what the words advise: only the last kind says to grow the pet, the others to change
+    // it.
+    const bool toUpgrade = kind == WeakToUpgrade;
+    layout.setVisibleOf("changeBtn", !toUpgrade);
+    layout.setVisibleOf("upgradeBtn", toUpgrade);
     if (byType) {
         showTypeMark(layout, pet->attackType, 1);
         showTypeMark(layout, monster->attackType, 2);

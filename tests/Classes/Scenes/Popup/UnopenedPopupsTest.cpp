@@ -133,8 +133,10 @@ TEST_F(PetUpgrade, ShowsTheGainedValuesWithoutTouchingThePet) {
     };
     for (const Case c : {Case{5, 8}, Case{rules::maxPetLevel - 1, rules::maxPetLevel}}) {
         pet.setPetLevel(c.level);
+        profile.setDeltaLevel(3);
         auto* popup = PetUpgradeLayer::create();
         popup->initData(3);
+        EXPECT_EQ(profile.getDeltaLevel(), 0) << "the popup takes the gain over";
         popup->initPopup("upgrade.json");
         page->addChild(popup);
         game.run(2);
@@ -206,11 +208,15 @@ TEST_F(PreWarTip, EachKindShowsItsAdviceAndButton) {
         std::string words;
     };
     const std::string typeName = std::array{"石头", "剪刀", "布"}[static_cast<int>(pet.attackType)];
-    for (const Case& c : {Case{1, "Panel_2", "upgradeBtn", "建议更换宠物"},
+    // Each button does what the words advise.
+    for (const Case& c : {Case{1, "Panel_2", "changeBtn", "您当前的宠物等级过低，建议更换宠物！"},
                           Case{2, "Panel_1", "changeBtn", "您当前宠物是" + typeName + "属性"},
-                          Case{4, "Panel_1", "changeBtn", "建议升级后再来挑战"}}) {
+                          Case{3, "Panel_2", "changeBtn", "您当前的宠物等级过低，建议更换宠物！"},
+                          Case{4, "Panel_1", "upgradeBtn", "建议升级后再来挑战"}}) {
         auto& popup = open(c.kind);
         EXPECT_EQ(popup.getTag(), c.kind);
+        const char* other = std::string_view(c.button) == "changeBtn" ? "upgradeBtn" : "changeBtn";
+        EXPECT_FALSE(game.tryFind(other)) << c.kind;
         EXPECT_TRUE(game.tryFind(c.panel)) << c.kind;
         EXPECT_TRUE(game.showsText(c.words)) << c.kind;
         Node* pressed = nullptr;
