@@ -6,6 +6,7 @@
 #include "Guidance/GuidanceHelper.h"
 #include "Rules/Ids.h"
 #include "Rules/Training.h"
+#include "Scenes/CustomDataLayer.h"
 #include "Scenes/MapScene.h"
 #include "Scenes/Popup/HonorLayer.h"
 #include "Scenes/Popup/MainTaskLayer.h"
@@ -19,6 +20,8 @@
 #include "engine/scene/Director.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace playtest::campaign {
 
@@ -141,6 +144,57 @@ void Player::upgradeWith(PetHomeLayer& home, const std::string& opener, std::str
     while (closeAbove(&home)) {
     }
     game_.run(popupMotion);
+}
+
+} // namespace playtest::campaign
+
+namespace playtest::campaign {
+namespace {
+
+/// The strongest pets that the team has room for: the highest level first, then the higher stage.
+std::vector<int> strongestTeam(std::size_t room) {
+    std::vector<const PetConfig*> pets;
+    for (const PetConfig* pet : UserData::getInstance()->getPet())
+        if (isOpenPet(*pet))
+            pets.push_back(pet);
+    std::ranges::stable_sort(pets, std::ranges::greater{}, [](const PetConfig* pet) {
+        return std::pair(pet->getPetLevel(), pet->getPetStage());
+    });
+    std::vector<int> team;
+    for (const PetConfig* pet : pets)
+        if (team.size() < room)
+            team.push_back(pet->id);
+    return team;
+}
+
+bool holds(const std::vector<int>& team, int petId) {
+    return std::ranges::find(team, petId) != team.end();
+}
+
+} // namespace
+
+void Player::pickTeam(CustomDataLayer& popup) {
+    if (GuidanceHelper::sharedGuidanceHelper()->getCurrGuidanceId() != 0)
+        return;
+    const std::vector<int> wanted =
+        strongestTeam(static_cast<std::size_t>(UserData::getInstance()->getBattleSize()));
+    game_.run(popupMotion);
+    const std::vector<int> team = popup.getTeam();
+    for (std::size_t slot = team.size(); slot > 0; --slot)
+        if (!holds(wanted, team[slot - 1])) {
+            game_.tap(popup.getLayout()->find(fmt::format("pet{}Panel", slot)));
+            game_.run(popupMotion);
+        }
+    for (const int pet : wanted) {
+        if (holds(popup.getTeam(), pet))
+            continue;
+        for (int turns = 0; popup.getShownPet() != pet && turns <= lastPetId; ++turns) {
+            game_.tap(popup.getLayout()->find("youBtn"));
+            game_.run(popupMotion);
+        }
+        game_.tap(popup.getLayout()->find("petPanel"));
+        game_.run(popupMotion);
+    }
 }
 
 } // namespace playtest::campaign

@@ -122,6 +122,8 @@ void Player::beginLevel(CustomDataLayer& popup, int level, LevelRow& row) {
         row.waited += waitForStamina(rules::staminaCost(level));
         return;
     }
+    if (settings_.grows)
+        pickTeam(popup);
     game_.run(popupMotion);
     game_.tap(popup.getLayout()->find("beginBtn"));
     game_.waitUntil([&] {

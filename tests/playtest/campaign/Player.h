@@ -90,6 +90,8 @@ private:
     template <class List>
     void claimAll(const char* opener, std::string_view claim, float between);
     void upgradePet(int petId);
+    /// Puts the strongest pets in the level's team.
+    void pickTeam(tilewander::CustomDataLayer& popup);
     void usePotions(tilewander::PetHomeLayer& home);
     /// Opens the upgrade from the pet home and confirms it.
     template <class Upgrade>
