@@ -30,6 +30,8 @@ using namespace tilewander;
 namespace {
 
 using testing::Le;
+
+constexpr int backdropCount = 6;
 using testing::SizeIs;
 
 /// The baked tables, read by the game's own readers, agree with each other and with what the screens assume.
@@ -68,14 +70,20 @@ TEST_F(PackagedTables, LevelsHaveTheirMapMonstersAndLoot) {
 TEST_F(PackagedTables, MonstersUseEveryKindAndSkill) {
     std::set<PetType> kinds;
     std::set<SkillId> skills;
+    std::set<AttackType> types;
     for (const MonsterConfig* monster : MonsterConfig::all()) {
         EXPECT_GT(std::min({monster->hp, monster->attack, monster->defence, monster->level}), 0)
             << monster->id;
         EXPECT_NE(PrologueConfig::getPrologueByTag(monster->res), nullptr) << monster->id;
         kinds.insert(monster->res);
+        types.insert(monster->attackType);
         skills.insert(monster->skills.begin(), monster->skills.end());
     }
-    EXPECT_THAT(kinds, SizeIs(9));
+    // Every kind that has its own figure, so that none falls back to another's.
+    using enum PetType;
+    EXPECT_THAT(kinds, testing::ElementsAre(ShaYu, GuangChong, MoGu, HuoChong, AnChong, WeiSuoShou, ShuGuai,
+                                            BianFu, NvWu));
+    EXPECT_THAT(types, SizeIs(3));
     EXPECT_THAT(skills, SizeIs(33));
     for (const SkillId id : skills) {
         const SkillConfig* skill = SkillConfig::getByTag(id);
@@ -139,6 +147,25 @@ TEST_F(PackagedTables, GoodsAreRealItemsAtSoundPrices) {
     EXPECT_THAT(profile.getPayItems(), SizeIs(5));
     for (const PayItem& tier : profile.getPayItems())
         EXPECT_EQ(tier.diamond, 10 * tier.price);
+}
+
+// The loading lists' own test finds the files that battles name; these are the names that lead to records.
+TEST_F(PackagedTables, EveryReferenceLeadsToARecord) {
+    for (const PveConfig* level : PveConfig::all())
+        EXPECT_TRUE(level->map >= 1 && level->map <= backdropCount) << level->id;
+    // A pet's kind is half of the dialogues drawn before its fights.
+    for (const PetConfig* pet : PetConfig::all())
+        EXPECT_NE(PrologueConfig::getPrologueByTag(PetType{pet->res}), nullptr) << pet->name;
+    const auto noneOrItem = [](ItemId id) { return id == ItemId::None || isItem(id); };
+    for (const MainTaskConfig* task : MainTaskConfig::all())
+        EXPECT_TRUE(noneOrItem(task->reward1) && noneOrItem(task->reward2)) << task->id;
+    for (const HonorConfig* honour : HonorConfig::all())
+        EXPECT_TRUE(noneOrItem(honour->itemRewardId)) << honour->id;
+    for (const OnlineRewardConfig* gift : OnlineRewardConfig::all())
+        EXPECT_TRUE(noneOrItem(gift->itemId)) << gift->tag;
+    for (const SkillConfig* skill : SkillConfig::all())
+        EXPECT_TRUE(skill->propId >= ItemId::SmallSkillBook && skill->propId <= ItemId::LargeSkillBook)
+            << skill->name;
 }
 
 /// Finishes whatever is listed until nothing is, and counts the goals met on the way.
