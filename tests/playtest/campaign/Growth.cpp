@@ -5,6 +5,7 @@
 #include "Core/UserData.h"
 #include "Guidance/GuidanceHelper.h"
 #include "Rules/Ids.h"
+#include "Rules/Prices.h"
 #include "Rules/Training.h"
 #include "Scenes/CustomDataLayer.h"
 #include "Scenes/MapScene.h"
@@ -17,6 +18,7 @@
 #include "Scenes/Popup/TaskLayer.h"
 #include "config/PetConfig.h"
 #include "config/PropConfig.h"
+#include "config/PveConfig.h"
 #include "engine/scene/Director.h"
 
 #include <fmt/core.h>
@@ -30,6 +32,11 @@ using namespace tilewander;
 namespace {
 
 constexpr float popupMotion = 0.6f;
+constexpr float sceneChange = 10;
+/// Only a level won with all its stars can be swept.
+constexpr int sweepStars = 3;
+/// The sweep's rewards come in one by one.
+constexpr float sweepShowing = 3;
 /// A claimed row leaves the list, and the rest slide in again.
 constexpr float rowsSliding = 1.5f;
 /// The main task's rewards fly to the bag, and a next task that is done already waits before it is offered.
@@ -195,6 +202,42 @@ void Player::pickTeam(CustomDataLayer& popup) {
         game_.tap(popup.getLayout()->find("petPanel"));
         game_.run(popupMotion);
     }
+}
+
+} // namespace playtest::campaign
+
+namespace playtest::campaign {
+
+bool Player::sweepBefore(int level) {
+    const int earlier = level - 1;
+    const PveConfig* record = PveConfig::getByTag(earlier);
+    auto& profile = *UserData::getInstance();
+    // A sweep needs the earlier level's three stars and a ticket, and should leave stamina for the retry.
+    if (!record || record->getStar() != sweepStars || PropConfig::countOf(ItemId::SweepTicket) <= 0 ||
+        profile.getPower() < rules::staminaCost(earlier) + rules::staminaCost(level) ||
+        GuidanceHelper::sharedGuidanceHelper()->getCurrGuidanceId() != 0)
+        return false;
+    MapScene& map = reachMap();
+    closePopups();
+    const ui::Widget* button = map.getBtn(earlier - 1);
+    if (!button)
+        return false;
+    const engine::Point middle = button->getWorldBoundingBox().centre();
+    if (!engine::Director::instance().getVisibleRect().contains(middle))
+        return false;
+    game_.tap(middle);
+    if (!game_.runUntil(
+            [&] {
+                auto* popup = game_.tryFind<CustomDataLayer>();
+                return popup && popup->getCustomTag() == earlier;
+            },
+            sceneChange))
+        return false;
+    game_.run(popupMotion);
+    game_.tap(game_.find<CustomDataLayer>()->getLayout()->find("wipeBtn"));
+    game_.run(sweepShowing);
+    closePopups();
+    return true;
 }
 
 } // namespace playtest::campaign

@@ -93,6 +93,8 @@ LevelRow Player::playLevel(int level) {
                 return row;
             }
             leaveResult("close");
+            if (settings_.grows && sweepBefore(level))
+                ++row.sweeps;
         } else if (auto* popup = game_.tryFind<CustomDataLayer>(); popup && !popup->isClosing()) {
             beginLevel(*popup, level, row);
         } else if (game_.tryFind<MapScene>()) {
@@ -134,8 +136,10 @@ void Player::beginLevel(CustomDataLayer& popup, int level, LevelRow& row) {
 void Player::report(const LevelRow& row) const {
     if (settings_.quiet)
         return;
-    fmt::print("level {:2}  fights {}  rounds {:2}  stars {}  waited {:5.2f} h  team {:2}  game {:6.0f} s\n",
-               row.level, row.fights, row.rounds, row.stars, row.waited, row.teamLevel, game_.elapsed());
+    fmt::print("level {:2}  fights {:2}  sweeps {:2}  rounds {:2}  stars {}  waited {:5.2f} h  team {:2}  "
+               "game {:6.0f} s\n",
+               row.level, row.fights, row.sweeps, row.rounds, row.stars, row.waited, row.teamLevel,
+               game_.elapsed());
     std::fflush(stdout);
 }
 

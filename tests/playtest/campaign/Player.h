@@ -20,6 +20,7 @@ namespace playtest::campaign {
 struct LevelRow {
     int level = 0;
     int fights = 0;    ///< Fought, won or lost.
+    int sweeps = 0;    ///< Of the level before, after defeats.
     int rounds = 0;    ///< Of the winning fight.
     int stars = 0;     ///< Of the winning fight.
     double waited = 0; ///< Hours of game time spent waiting for stamina.
@@ -92,6 +93,8 @@ private:
     void upgradePet(int petId);
     /// Puts the strongest pets in the level's team.
     void pickTeam(tilewander::CustomDataLayer& popup);
+    /// Sweeps the level before this one once, for its experience and loot; false when it cannot.
+    bool sweepBefore(int level);
     void usePotions(tilewander::PetHomeLayer& home);
     /// Opens the upgrade from the pet home and confirms it.
     template <class Upgrade>
