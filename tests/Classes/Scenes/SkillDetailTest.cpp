@@ -8,6 +8,9 @@
 #include "config/PetConfig.h"
 #include "config/PveConfig.h"
 #include "config/SkillConfig.h"
+#include "engine/render/Image.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 
@@ -84,6 +87,30 @@ TEST_F(SkillDetail, ShowsBothSkillsOfAHeldMonsterWhateverItsLevelUntilTheFingerL
     expectStacked(monster->skills, 2, monster->level, false);
     game.release();
     EXPECT_FALSE(game.tryFind("skill_detail"));
+}
+
+TEST_F(SkillDetail, DimsTheWholeScreenAroundAHeldMonstersCard) {
+    auto* light = ColorLayer::create({255, 255, 255, 255}, Director::instance().getVisibleRect().size);
+    light->setPosition(Director::instance().getVisibleRect().origin);
+    page->addChild(light);
+    const MonsterConfig* monster = MonsterConfig::all().front();
+    auto* held = ui::ImageView::create("skill_1.png");
+    held->setPosition({320, 800});
+    page->addChild(held);
+    game.step();
+    const Image before = game.capture();
+    ASSERT_TRUE(SkillDetailLayout::create(monster, nullptr, held));
+    game.step();
+    const Image dimmed = game.capture();
+
+    // The screen's four corners, far from the card.
+    for (const auto& [x, y] : {std::pair{2, 2},
+                               {before.width - 3, 2},
+                               {2, before.height - 3},
+                               {before.width - 3, before.height - 3}}) {
+        EXPECT_EQ(before.at(x, y).r, 255);
+        EXPECT_LT(dimmed.at(x, y).r, 255 / 2) << x << "," << y;
+    }
 }
 
 TEST_F(SkillDetail, PointsItsArrowFurtherRightAndMirroredForTheLastEnemies) {
