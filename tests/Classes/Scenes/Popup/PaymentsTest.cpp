@@ -1,7 +1,10 @@
 // Every screen that asks the host for money, against every answer the host may give.
 #include "Classes/OnAPage.h"
+#include "Classes/Scenes/Battles.h"
 #include "Core/IosAndroid.h"
 #include "Core/Lang.h"
+#include "Objects/Pet.h"
+#include "Objects/PropsBar.h"
 #include "Rules/PetGrowth.h"
 #include "Rules/Prices.h"
 #include "Scenes/CustomDataLayer.h"
@@ -17,10 +20,12 @@
 #include "Scenes/TopMenuLayer.h"
 #include "Widgets/Layering.h"
 #include "Widgets/SceneCover.h"
+#include "Widgets/TipLayer.h"
 #include "config/ExpConfig.h"
 #include "config/PetConfig.h"
 #include "config/PropConfig.h"
 #include "config/PveConfig.h"
+#include "config/RechargeConfig.h"
 
 #include <algorithm>
 #include <functional>
@@ -116,6 +121,14 @@ public:
         game.tap("getNowBtn");
         game.run(popupMotion);
         game.tap("unlockPetBtn");
+    }
+
+    /// A battle with every prop slot open and none in stock, once the board awaits a move.
+    GameScene& showFight() {
+        profile.setCustomTag(lastLevelId);
+        auto* fight = showBattle(game, battleOfLevel(*PveConfig::getByTag(plainLevel)));
+        game.waitUntil([fight] { return fight->awaitsMove(); }, 60);
+        return *fight;
     }
 
     bool overlaid() const {
@@ -309,6 +322,32 @@ const Sale sales[] = {
      tickets, [] { return rules::ticketPackSize; }},
 };
 
+const Sale battleSales[] = {
+    {"PropPackInTheBattle", PayIndex::PropPack,
+     [](Payments& test) -> Node* {
+         GameScene& fight = test.showFight();
+         test.game.tap(fight.getPropsBar()->slot(*PropsBar::slotOf(ItemId::Hammer)));
+         auto* dialog = test.game.find<TipLayer>();
+         test.confirm();
+         return dialog;
+     },
+     [] { return PropConfig::countOf(ItemId::Hammer); },
+     [] { return RechargeConfig::getByTag(ItemId::Hammer)->androidNum; }},
+    {"ReviveInTheBattle", PayIndex::Revive,
+     [](Payments& test) -> Node* {
+         GameScene& fight = test.showFight();
+         Pet& hero = fight.fighter(Side::Hero);
+         fight.currentBloodBar(Side::Hero, hero.getTotalBloodNum() * 10, false, SkillId::None);
+         test.game.waitUntil([&] { return test.game.tryFindByTag(BattleNodeTag::reviveDialog) != nullptr; });
+         auto* dialog = test.game.findByTag(BattleNodeTag::reviveDialog);
+         test.confirm();
+         return dialog;
+     },
+     // A revive comes with a pack of coins.
+     [] { return UserData::getInstance()->getCoin(); },
+     [] { return rules::coinPackSize(UserData::getInstance()->getPetsMaxLevel()); }},
+};
+
 std::string code(PayIndex index) {
     return Lang::format("%03d", index);
 }
@@ -351,10 +390,10 @@ std::string caseName(const testing::TestParamInfo<Payments::ParamType>& test) {
            answers.at(static_cast<std::size_t>(std::get<Answer>(test.param)));
 }
 
-INSTANTIATE_TEST_SUITE_P(, Payments,
-                         testing::Combine(testing::ValuesIn(sales),
-                                          testing::Values(Answer::Accepted, Answer::Declined,
-                                                          Answer::AcceptedAfterClosing)),
+const auto everyAnswer = testing::Values(Answer::Accepted, Answer::Declined, Answer::AcceptedAfterClosing);
+
+INSTANTIATE_TEST_SUITE_P(Popups, Payments, testing::Combine(testing::ValuesIn(sales), everyAnswer), caseName);
+INSTANTIATE_TEST_SUITE_P(Battle, Payments, testing::Combine(testing::ValuesIn(battleSales), everyAnswer),
                          caseName);
 
 } // namespace
