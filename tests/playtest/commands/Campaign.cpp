@@ -1,7 +1,7 @@
 // `playtest campaign`: the whole campaign from a new profile, a row a level, the figures as JSON at the end.
 
-#include "playtest/commands/Command.h"
 #include "playtest/campaign/Player.h"
+#include "playtest/commands/Command.h"
 
 #include <fmt/core.h>
 
