@@ -50,7 +50,15 @@ Totals Player::play() {
     const auto start = std::chrono::steady_clock::now();
     firstLaunch();
     for (int level = profile().getCustomTag(); level <= settings_.lastLevel; ++level) {
-        totals_.rows.push_back(playLevel(level));
+        settings_.entering(level);
+        const int faultsBefore = settings_.faults();
+        try {
+            totals_.rows.push_back(playLevel(level));
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("level {}: {}", level, error.what()));
+        }
+        if (settings_.faults() > faultsBefore)
+            throw std::runtime_error(fmt::format("level {}: the game logged a fault", level));
         report(totals_.rows.back());
     }
     totals_.payments = static_cast<int>(game_.host().payCodes.size());
@@ -59,6 +67,7 @@ Totals Player::play() {
 }
 
 void Player::firstLaunch() {
+    settings_.entering(0);
     for (const double deadline = game_.elapsed() + firstFightLimit; game_.elapsed() < deadline;) {
         // The main page is where the first fight leads, and where the first level's tutorial starts.
         if (game_.tryFind<MainScene>() && !game_.isChangingScene())

@@ -2,7 +2,7 @@
 
 #include "playtest/Driver.h"
 
-#include <map>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +49,10 @@ public:
         int mostFights = 600; ///< Beyond this the campaign counts as stuck.
         bool quiet = false;
         bool trace = false; ///< Prints each step of the tutorial as it is taken.
+        /// Told of each level as it is begun, so that a crash can name where it happened.
+        std::function<void(int level)> entering = [](int) {};
+        /// How many faults the game has logged; a new one stops the campaign at its level.
+        std::function<int()> faults = [] { return 0; };
     };
 
     Player(Driver& game, Settings settings);

@@ -5,7 +5,12 @@
 
 #include <fmt/core.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <csignal>
+#include <cstring>
 #include <fstream>
 
 namespace playtest::campaign {
@@ -52,6 +57,22 @@ std::string summary(const Totals& totals) {
                        totals.realSeconds);
 }
 
+/// What a crash reports: the seed and the level. Written before each level, read by the signal handler.
+std::array<char, 96> whereabouts{};
+
+void noteWhereabouts(std::uint64_t seed, int level) {
+    fmt::format_to_n(whereabouts.data(), whereabouts.size() - 1, "playtest: seed {}: {}\n", seed,
+                     level == 0 ? std::string("the first fight") : fmt::format("level {}: crashed", level))
+        .out[0] = '\0';
+}
+
+extern "C" void reportCrash(int signal) {
+    const std::size_t length = std::strlen(whereabouts.data());
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, whereabouts.data(), length);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
 Command::Run define(CLI::App& parser) {
     auto chosen = std::make_shared<CampaignOptions>();
     parser.add_option("--csv", chosen->csv, "Writes a row a level to this file");
@@ -61,6 +82,10 @@ Command::Run define(CLI::App& parser) {
     parser.add_flag("--trace", chosen->settings.trace, "Prints each step of the tutorial");
     return [chosen](Options options) {
         const std::uint64_t seed = options.seed;
+        chosen->settings.entering = [seed](int level) { noteWhereabouts(seed, level); };
+        chosen->settings.faults = faultCount;
+        for (const int signal : {SIGABRT, SIGSEGV, SIGFPE, SIGILL})
+            std::signal(signal, reportCrash);
         Driver game(std::move(options));
         Totals totals;
         try {
