@@ -36,6 +36,9 @@ constexpr float iconScale = 0.8f;
 constexpr int guideLineWidth = 13;
 constexpr float typingInterval = 0.05f;
 constexpr std::string_view sweepNeedsStars = "3星评价的关卡才可以扫荡哦";
+/// The popup nearly fills a 2:3 screen's height, and the chapter's ribbon rises above its frame: lowered by
+/// this much, the ribbon keeps clear of the screen's top edge.
+constexpr float ribbonRoom = 16;
 
 } // namespace
 
@@ -60,6 +63,7 @@ void CustomDataLayer::setCustomTag(int level) {
 
 void CustomDataLayer::initPopup(std::string_view layoutFile) {
     PopupBaseLayer::initPopup(layoutFile);
+    getContainer()->setPositionY(getContainer()->getPosition().y - ribbonRoom);
     auto& layout = *getLayout();
     layout.setTextOf("chapterNum", level_);
     layout.setTextOf("powerNum", rules::staminaCost(level_));
