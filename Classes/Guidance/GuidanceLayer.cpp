@@ -6,6 +6,7 @@
 #include "Guidance/GuidanceHelper.h"
 #include "Guidance/NewPropLayer.h"
 #include "Guidance/StoryDialogNode.h"
+#include "Rules/ScreenFit.h"
 #include "Scenes/GameScene/GameScene.h"
 #include "Widgets/Layering.h"
 #include "Widgets/Placing.h"
@@ -17,6 +18,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/ShapeNode.h"
 #include "engine/ui/Layout.h"
 
@@ -72,6 +74,17 @@ bool isAmong(int value, const auto& list) {
 Point cornerFor(Point centre, const Node& widget) {
     const Size size = widget.getContentSize() * widget.getScale();
     return centre - Point{size.width / 2, size.height / 2};
+}
+
+/// What the screen shows of the design. The dialogs stand on its edges: a screen of another shape than the
+/// design's crops the design's own edges away.
+Rect shownArea() {
+    return Director::instance().getVisibleRect();
+}
+
+/// The dialogs are drawn for the design's width; a narrower screen shrinks them to fit.
+float dialogFit() {
+    return std::min(1.0f, shownArea().size.width / rules::designWidth);
 }
 
 bool limitsInput(int action) {
@@ -158,39 +171,45 @@ void GuidanceLayer::initGuidance() {
 }
 
 void GuidanceLayer::buildDialog() {
-    const Size window = getContentSize();
+    const Rect area = shownArea();
+    const float fit = dialogFit();
     switch (step_->appear) {
     case FromLeft:
     case FromRight: {
         const int kind = step_->appear == FromLeft ? StoryDialogNode::LeftGuide : StoryDialogNode::RightWitch;
         auto* node = StoryDialogNode::create(kind, step_->word);
-        const float width = node->getContentSize().width;
-        node->setPosition({step_->appear == FromLeft ? -width : window.width + width, 0});
+        node->setScale(fit);
+        const float width = node->getContentSize().width * fit;
+        node->setPosition(
+            {step_->appear == FromLeft ? area.left() - width : area.right() + width, area.bottom()});
         dialogLayer_->addChild(node, 2, dialogTag);
         break;
     }
     case Widget: {
         auto* group = Node::create();
-        group->setContentSize(window);
+        group->setContentSize(getContentSize());
         dialogLayer_->addChild(group, 2, dialogGroupTag);
         auto* widget = ui::Layout::load("guidanceDlg.json");
-        widget->setScale(dialogWidgetScale);
+        widget->setScale(dialogWidgetScale * fit);
         widget->setVisibleOf("dlg_1", step_->head != witchHead);
         widget->setVisibleOf("dlg_2", step_->head == witchHead);
         widget->setTextOf("content_1", step_->word);
         widget->setTextOf("content_2", step_->word);
         group->addChild(widget, 0, dialogTag);
-        const Size size = widget->getContentSize();
-        dialogHome_ = dialogWidgetHome(size, window.width);
-        widget->setPosition(cornerFor({window.width + size.width, dialogHome_.y}, *widget));
+        const Size size = widget->getContentSize() * widget->getScale();
+        dialogHome_ = dialogWidgetHome(size);
+        widget->setPosition(cornerFor({area.right() + size.width, dialogHome_.y}, *widget));
         break;
     }
     case BattleGuide: {
         auto* node = StoryDialogNode::create(StoryDialogNode::BattleGuide, step_->word);
-        const Size size = node->getContentSize();
-        const std::array heights{window.height - size.height - dialogMargin, size.height + dialogMargin,
-                                 window.height / 2 + size.height, window.height / 2 - size.height};
-        node->setPosition({-size.width, heights[std::clamp(step_->position, 0, 3)]});
+        node->setScale(fit);
+        const Size size = node->getContentSize() * fit;
+        const float middle = area.centre().y;
+        const std::array heights{area.top() - size.height - dialogMargin,
+                                 area.bottom() + size.height + dialogMargin, middle + size.height,
+                                 middle - size.height};
+        node->setPosition({area.left() - size.width, heights[std::clamp(step_->position, 0, 3)]});
         dialogLayer_->addChild(node, 2, dialogTag);
         break;
     }
@@ -198,13 +217,13 @@ void GuidanceLayer::buildDialog() {
     }
 }
 
-Point GuidanceLayer::dialogWidgetHome(Size widget, float groupWidth) const {
-    const auto& global = *Global::toIns();
-    const float visible = global.getWinHeighY() - global.getWinZeroY();
+Point GuidanceLayer::dialogWidgetHome(Size widget) const {
+    const Rect area = shownArea();
     const float half = widget.height / 2;
-    const std::array heights{visible - half - dialogMargin, half + dialogMargin, visible / 2 + half,
-                             visible / 2 - half};
-    return {groupWidth / 2, heights[std::clamp(step_->position, 0, 3)]};
+    const float middle = area.centre().y;
+    const std::array heights{area.top() - half - dialogMargin, area.bottom() + half + dialogMargin,
+                             middle + half, middle - half};
+    return {area.centre().x, heights[std::clamp(step_->position, 0, 3)]};
 }
 
 Node* GuidanceLayer::dialog() const {
@@ -233,16 +252,18 @@ void GuidanceLayer::start(bool restore) {
 
 void GuidanceLayer::slideDialogIn() {
     Node& shown = *dialog();
+    const Rect area = shownArea();
     const auto then = [this](Node& node) { storyDialogCallback(node); };
     switch (step_->appear) {
     case FromRight:
-        shown.runAction(sequence(backOut(moveTo(0.3f, {getContentSize().width, 0})), callWithNode(then)));
+        shown.runAction(sequence(backOut(moveTo(0.3f, {area.right(), area.bottom()})), callWithNode(then)));
         break;
-    case FromLeft: shown.runAction(sequence(backOut(moveTo(0.3f, {0, 0})), callWithNode(then))); break;
+    case FromLeft:
+        shown.runAction(sequence(backOut(moveTo(0.3f, {area.left(), area.bottom()})), callWithNode(then)));
+        break;
     case BattleGuide:
         shown.runAction(
-            sequence(backOut(moveTo(0.3f, {Global::toIns()->getWinZeroX(), shown.getPosition().y})),
-                     callWithNode(then)));
+            sequence(backOut(moveTo(0.3f, {area.left(), shown.getPosition().y})), callWithNode(then)));
         break;
     case Widget:
         shown.runAction(

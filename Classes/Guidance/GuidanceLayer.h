@@ -42,8 +42,17 @@ public:
     /// The step is complete: shows the next on this layer, or removes the layer.
     void nextGuidance();
 
-    // For the step layouts
+    // For the step layouts, and for what looks at the step
     const GuidanceConfig& getStep() const { return *step_; }
+    const std::vector<Rect>& getAcceptRects() const { return acceptRects_; }
+    /// Touches count: the step has been up for a moment.
+    bool isEnabled() const { return enabled_; }
+    /// The words are up alone, and a tap brings the target.
+    bool showsWordsOnly() const { return dialogPhase_ > 0; }
+    bool isHighlightShown() const { return highlightShown_; }
+    /// The dialog, or null when the step has none.
+    Node* dialog() const;
+    Layer* getDialogLayer() const { return dialogLayer_; }
     Node* getStencilNode() const { return stencilNode_; }
     Layer* getPropLayer() const { return propLayer_; }
     void setBgMaskEnabled(bool on);
@@ -72,7 +81,7 @@ private:
     void initWithGuidanceConfig();
     void initGuidance();
     void buildDialog();
-    Point dialogWidgetHome(Size widget, float groupWidth) const;
+    Point dialogWidgetHome(Size widget) const;
     void start(bool restore);
     void slideDialogIn();
     void storyDialogCallback(Node& dialog);
@@ -90,7 +99,6 @@ private:
     /// Gives the game back when the step points at nothing that the player could use.
     void giveUpIfTargetMissing(bool targetFound);
     Node* page() const { return getParent(); }
-    Node* dialog() const;
 
     GuidanceConfig* step_;
     GuidanceHelper* controller_;

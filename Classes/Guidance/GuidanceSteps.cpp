@@ -179,7 +179,9 @@ void addHolePicture(GuidanceLayer& layer, std::string_view picture, Point at, fl
     addPicture(*layer.getStencilNode(), picture, {at, anchor})->setScale(scale);
 }
 
-bool layOutSkillIcon(GuidanceLayer& layer, const SkillBar& bar) {
+/// The hole over the skill icon, and on its own step the arrow at it; the gauge's step has one arrow of its
+/// own.
+bool layOutSkillIcon(GuidanceLayer& layer, const SkillBar& bar, bool withArrow) {
     Node* icon = bar.getChildByTag(SkillBar::plateTag);
     if (!icon)
         return false;
@@ -187,7 +189,8 @@ bool layOutSkillIcon(GuidanceLayer& layer, const SkillBar& bar) {
     auto* hole = addPicture(*layer.getStencilNode(), "skill_background.png", {at, {0, 0}});
     hole->setScale(icon->getScale());
     const Size size = hole->getContentSize();
-    layer.createArrowAni(at + Point{size.width / 2, 2 * size.height}, Direction::Down);
+    if (withArrow)
+        layer.createArrowAni(at + Point{size.width / 2, 2 * size.height}, Direction::Down);
     return true;
 }
 
@@ -196,7 +199,7 @@ bool layOutSkillBar(GuidanceLayer& layer, const GameScene& scene) {
     if (!bar)
         return false;
     if (layer.getStep().id == 24)
-        return layOutSkillIcon(layer, *bar);
+        return layOutSkillIcon(layer, *bar, true);
     Node* gauge = bar->getChildByTag(SkillBar::gaugeTag);
     Node* icon = bar->getChildByTag(SkillBar::plateTag);
     if (gauge) {
@@ -205,7 +208,7 @@ bool layOutSkillBar(GuidanceLayer& layer, const GameScene& scene) {
         hole->setScaleX(gauge->getScaleX());
     }
     if (icon)
-        layOutSkillIcon(layer, *bar);
+        layOutSkillIcon(layer, *bar, false);
     if (gauge && icon)
         layer.createArrowAni({layer.getContentSize().width / 2,
                               icon->getWorldPosition().y + 2 * icon->getContentSize().height},
