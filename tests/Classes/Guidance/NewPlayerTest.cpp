@@ -1,0 +1,99 @@
+#include "playtest/NewPlayer.h"
+#include "Core/Prelude.h"
+#include "Guidance/GuidanceHelper.h"
+#include "engine/scene/Director.h"
+#include "playtest/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <numeric>
+
+namespace tilewander {
+namespace {
+
+using playtest::StepSeen;
+
+/// A new player's phone, and the seed of chance and of the moves the player picks.
+struct Phone {
+    Size window;
+    std::uint64_t seed;
+};
+
+std::string phoneName(const testing::TestParamInfo<Phone>& info) {
+    return fmt::format("{}x{}Seed{}", info.param.window.width, info.param.window.height, info.param.seed);
+}
+
+/// The steps of the first fight, of level 1's skill lesson and of the wins of levels 1, 2 and 3 with the
+/// first main task, in the order a new player meets them.
+std::vector<int> firstMinutes() {
+    std::vector<int> steps(39);
+    std::iota(steps.begin(), steps.end(), 1);
+    return steps;
+}
+
+constexpr int lastGuideline = 5;
+/// Up to the win of level 1 every move is one that the tutorial asks for.
+constexpr int lastScriptedStep = 29;
+constexpr float playTime = 1500;
+
+class ANewPlayer : public testing::TestWithParam<Phone> {
+protected:
+    playtest::Driver game{{.size = GetParam().window, .seed = GetParam().seed}};
+    playtest::NewPlayer player{game, GetParam().seed};
+    GuidanceHelper& guidance = *GuidanceHelper::sharedGuidanceHelper();
+};
+
+/// Where a step points, there the player can touch: on screen, not under the words, under the finger; and
+/// the words are whole.
+void checkLook(const StepSeen& seen) {
+    SCOPED_TRACE(fmt::format("step {} on {}", seen.step, seen.page));
+    const Rect window = Director::instance().getVisibleRect();
+    for (const Rect& target : seen.accepted) {
+        EXPECT_TRUE(window.contains(target.centre())) << "the target is off the screen";
+        // A target may take touches a little around what it shows.
+        if (const Rect core = Rect::around(target.centre(), target.size * 0.5f); seen.dialog) {
+            EXPECT_FALSE(seen.dialog->intersects(core)) << "the words cover the target";
+        }
+        if (seen.fingertip) {
+            const Rect reach{target.origin - Point{target.size.width, target.size.height}, target.size * 3};
+            EXPECT_TRUE(reach.contains(*seen.fingertip)) << "the hand points elsewhere";
+        }
+    }
+    EXPECT_EQ(seen.textsOutsideTheirBox, std::vector<std::string>{});
+}
+
+TEST_P(ANewPlayer, IsLedByTouchesFromTheFirstLaunchThroughTheFirstMainTask) {
+    // The phone rings at every step.
+    player.onStep([&](const StepSeen&) {
+        game.enterBackground();
+        game.run(1);
+        game.enterForeground();
+    });
+    player.playUntil(
+        [&] {
+            return guidance.checkFinishedGuidancePoint(lastGuideline) && guidance.getCurrGuidanceId() == 0;
+        },
+        playTime);
+    std::vector<int> shown;
+    for (const StepSeen& seen : player.seen()) {
+        shown.push_back(seen.step);
+        checkLook(seen);
+        if (seen.step <= lastScriptedStep) {
+            EXPECT_EQ(seen.movesBefore, 0)
+                << "step " << seen.step << " waited for moves the tutorial never asked for";
+        }
+    }
+    EXPECT_EQ(shown, firstMinutes());
+    for (int guideline = 1; guideline <= lastGuideline; ++guideline)
+        EXPECT_TRUE(guidance.checkFinishedGuidancePoint(guideline)) << "guideline " << guideline;
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ANewPlayer,
+                         testing::Values(Phone{{640, 960}, 1}, Phone{{720, 1600}, 2}, Phone{{768, 1024}, 3},
+                                         Phone{{640, 960}, 4}),
+                         phoneName);
+
+} // namespace
+} // namespace tilewander

@@ -1,0 +1,248 @@
+#include "playtest/NewPlayer.h"
+
+#include "Core/UserData.h"
+#include "Guidance/GuidanceHelper.h"
+#include "Guidance/GuidanceLayer.h"
+#include "Rules/Moves.h"
+#include "Scenes/CustomDataLayer.h"
+#include "Scenes/GameScene/BattleNodeTag.h"
+#include "Scenes/GameScene/GameScene.h"
+#include "Scenes/MainScene.h"
+#include "Scenes/MapScene.h"
+#include "Scenes/Popup/GameResultLayer.h"
+#include "Widgets/PopupBaseLayer.h"
+#include "config/GuidanceConfig.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Widget.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace playtest {
+
+using namespace tilewander;
+using engine::Point;
+using engine::Rect;
+
+namespace {
+
+/// How long a player looks at a step before acting on it.
+constexpr float lookTime = 0.8f;
+/// How long a player waits for the words to stop moving.
+constexpr float longestLook = 2.5f;
+constexpr float idleTime = 0.2f;
+/// The longest finger stroke of a swipe, in design units.
+constexpr float longestStroke = 120;
+constexpr int levelsBetweenHomeVisits = 3;
+
+enum Action { TapAnywhere = 0, Tap = 1, SwipeLeft, SwipeRight, SwipeUp, SwipeDown };
+
+Rect visibleRect() {
+    return engine::Director::instance().getVisibleRect();
+}
+
+Point stroke(const Rect& from, int action) {
+    const float across = std::min(from.size.width, longestStroke);
+    const float along = std::min(from.size.height, longestStroke);
+    switch (action) {
+    case SwipeLeft: return {-across, 0};
+    case SwipeRight: return {across, 0};
+    case SwipeUp: return {0, along};
+    default: return {0, -along};
+    }
+}
+
+bool fits(const Rect& inner, const Rect& outer) {
+    constexpr float slack = 1;
+    return inner.left() >= outer.left() - slack && inner.right() <= outer.right() + slack &&
+           inner.bottom() >= outer.bottom() - slack && inner.top() <= outer.top() + slack;
+}
+
+/// The labels below `root` whose text does not fit its box, or that the window cuts.
+std::vector<std::string> textsOutside(engine::Node& root) {
+    std::vector<std::string> outside;
+    for (auto* label : shownOfType<engine::Label>(&root)) {
+        if (label->getString().empty())
+            continue;
+        const engine::TextFormat& format = label->getFormat();
+        const engine::TextLayout& layout = label->getLayout();
+        const bool overflows = format.box.height > 0 && layout.size.height > format.box.height + 1;
+        if (overflows || !fits(label->getWorldBoundingBox(), visibleRect()))
+            outside.push_back(label->getString());
+    }
+    return outside;
+}
+
+bool isStill(engine::Node* dialog) {
+    if (!dialog)
+        return true;
+    const auto moving = shownNodes(dialog);
+    return std::ranges::none_of(moving,
+                                [](const engine::Node* node) { return node->numberOfRunningActions() > 0; });
+}
+
+} // namespace
+
+GuidanceLayer* NewPlayer::readyStep() {
+    auto* layer = game_.tryFind<GuidanceLayer>();
+    if (!layer || !layer->isEnabled() || !(layer->showsWordsOnly() || layer->isHighlightShown()))
+        return nullptr;
+    const int step = layer->getStep().id;
+    if (layer != lastLayer_ || step != lastStep_) {
+        lastLayer_ = layer;
+        lastStep_ = step;
+        readySince_ = game_.elapsed();
+        tapsOnStep_ = 0;
+        return nullptr;
+    }
+    const double looked = game_.elapsed() - readySince_;
+    return looked >= longestLook || (looked >= lookTime && isStill(layer->dialog())) ? layer : nullptr;
+}
+
+void NewPlayer::act() {
+    if (GuidanceLayer* layer = readyStep()) {
+        follow(*layer);
+        return;
+    }
+    if (game_.tryFind<GuidanceLayer>() || game_.isChangingScene()) {
+        game_.run(idleTime);
+        return;
+    }
+    playOn();
+}
+
+void NewPlayer::playUntil(const std::function<bool()>& condition, float timeout) {
+    const double end = game_.elapsed() + timeout;
+    while (!condition()) {
+        if (game_.elapsed() > end) {
+            const int due = GuidanceHelper::sharedGuidanceHelper()->getCurrGuidanceId();
+            throw std::runtime_error(fmt::format("the player got nowhere in {} s; step {} is due, on {}",
+                                                 timeout, due,
+                                                 typeName(*game_.scene()->getChildren().back())));
+        }
+        act();
+    }
+}
+
+StepSeen NewPlayer::look(const GuidanceLayer& layer) const {
+    StepSeen seen{.step = layer.getStep().id, .accepted = layer.getAcceptRects(), .movesBefore = freeMoves_};
+    if (const auto& children = game_.scene()->getChildren(); !children.empty())
+        seen.page = typeName(*children.front());
+    if (engine::Node* dialog = layer.dialog(); dialog && dialog->isVisible()) {
+        Rect box = dialog->getWorldBoundingBox();
+        for (auto* node : shownNodes(dialog)) {
+            const Rect part = node->getWorldBoundingBox();
+            const float left = std::min(box.left(), part.left());
+            const float bottom = std::min(box.bottom(), part.bottom());
+            box = {{left, bottom},
+                   {std::max(box.right(), part.right()) - left, std::max(box.top(), part.top()) - bottom}};
+        }
+        seen.dialog = box;
+        seen.textsOutsideTheirBox = textsOutside(*dialog);
+    }
+    for (const int tag : {GuidanceLayer::tapHandTag, GuidanceLayer::swipeHandTag, GuidanceLayer::arrowTag}) {
+        if (engine::Node* pointer = layer.getDialogLayer()->getChildByTag(tag)) {
+            seen.fingertip = pointer->getWorldPosition();
+            break;
+        }
+    }
+    return seen;
+}
+
+void NewPlayer::follow(GuidanceLayer& layer) {
+    const GuidanceConfig& step = layer.getStep();
+    if (tapsOnStep_ == 0) {
+        seen_.push_back(look(layer));
+        freeMoves_ = 0;
+        if (onStep_)
+            onStep_(seen_.back());
+    }
+    ++tapsOnStep_;
+    const auto& accepted = layer.getAcceptRects();
+    if (layer.showsWordsOnly() || step.action == TapAnywhere) {
+        game_.tap(visibleRect().centre());
+    } else if (accepted.empty()) {
+        game_.run(idleTime); // Nothing to touch: the step waits for its screen to report.
+        return;
+    } else if (step.action >= SwipeLeft && step.action <= SwipeDown) {
+        const Point from = accepted.front().centre();
+        game_.swipe(from, from + stroke(accepted.front(), step.action));
+    } else {
+        game_.tap(accepted.front().centre());
+    }
+    game_.run(idleTime);
+}
+
+bool NewPlayer::tapFirstShown(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+        auto* widget = game_.tryFind<engine::ui::Widget>(name);
+        if (widget && widget->isTouchEnabled() && widget->getScale() >= 1) {
+            game_.tap(widget);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NewPlayer::playMove() {
+    auto* fight = game_.tryFind<GameScene>();
+    // In the first fight the owl hands out every move.
+    if (!fight || fight->isGuidedFight() || !fight->awaitsMove())
+        return false;
+    const auto offered = rules::allMoves(fight->snapshot());
+    if (offered.empty())
+        return false;
+    const auto& move = offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(roll_)];
+    game_.swipe(fight->cellWorldPosition(move.from), fight->cellWorldPosition(move.to));
+    ++freeMoves_;
+    return true;
+}
+
+bool NewPlayer::wantsToGoHome() const {
+    return UserData::getInstance()->getCustomTag() - homeVisitedAt_ >= levelsBetweenHomeVisits;
+}
+
+/// With nothing pointed at, what a player does on each screen to go on with the game, looking in at the main
+/// page now and then.
+void NewPlayer::playOn() {
+    const auto popups = game_.findAll<PopupBaseLayer>();
+    const auto open = std::ranges::find_if(popups, [](const PopupBaseLayer* popup) {
+        return !popup->isClosing() && popup->getTargetScale() > 0 &&
+               popup->getContainer()->getScale() >= 0.99f * popup->getTargetScale();
+    });
+    const auto close = [this](PopupBaseLayer& popup) {
+        if (!popup.getCloseButton() || !popup.getCloseButton()->isShown())
+            return false;
+        game_.tap(popup.getCloseButton());
+        return true;
+    };
+    bool acted = false;
+    if (open != popups.end()) {
+        if (dynamic_cast<GameResultLayer*>(*open))
+            acted = tapFirstShown({"nextBtn", "restartBtn"});
+        else if (dynamic_cast<CustomDataLayer*>(*open))
+            acted = wantsToGoHome() ? close(**open) : tapFirstShown({"beginBtn"});
+        else
+            acted = close(**open);
+    } else if (playMove()) {
+        acted = true;
+    } else if (auto* map = game_.tryFind<MapScene>(); map && popups.empty()) {
+        const int newest = UserData::getInstance()->getCustomTag();
+        if (auto* back = game_.tryFind("backBtn"); back && wantsToGoHome()) {
+            game_.tap(back);
+            acted = true;
+        } else if (map->getHeadButton()->isVisible() && map->getBtn(newest - 1)) {
+            game_.tap(map->getBtn(newest - 1));
+            acted = true;
+        }
+    } else if (auto* home = game_.tryFind<MainScene>(); home && popups.empty() && home->getExploreBtn()) {
+        homeVisitedAt_ = UserData::getInstance()->getCustomTag();
+        game_.tap(home->getExploreBtn());
+        acted = true;
+    }
+    game_.run(acted ? 1.0f : idleTime);
+}
+
+} // namespace playtest
