@@ -40,7 +40,7 @@ Outcome Player::fight(int& rounds) {
             return isVictory(*result) ? Outcome::Won : Outcome::Lost;
         }
         if (!(scene->awaitsMove() && playMove(*scene)))
-            game_.step();
+            game_.run(lookAgain);
     }
     throw std::runtime_error(fmt::format("the fight has not ended after {} s", longestFight));
 }

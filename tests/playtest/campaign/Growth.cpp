@@ -71,6 +71,8 @@ void Player::grow() {
         return;
     claimTimedGifts();
     claimGoals();
+    if (!settings_.upgrades)
+        return;
     for (PetConfig* pet : UserData::getInstance()->getPet())
         if (canGrow(*pet))
             upgradePet(pet->id);

@@ -76,7 +76,7 @@ void Player::firstLaunch() {
             continue;
         auto* scene = game_.tryFind<GameScene>();
         if (!(scene && !game_.isChangingScene() && scene->awaitsMove() && playMove(*scene)))
-            game_.step();
+            game_.run(lookAgain);
     }
     throw std::runtime_error(
         fmt::format("the first launch does not reach the main page; on show:\n{}", describe(game_.scene())));
@@ -89,7 +89,7 @@ LevelRow Player::playLevel(int level) {
         if (followTutorial())
             continue;
         if (game_.isChangingScene()) {
-            game_.step();
+            game_.run(lookAgain);
         } else if (game_.tryFind<GameScene>()) {
             if (fights_++ >= settings_.mostFights)
                 throw std::runtime_error(fmt::format("stuck at level {} after {} fights", level, fights_));
@@ -102,12 +102,12 @@ LevelRow Player::playLevel(int level) {
                 return row;
             }
             leaveResult("close");
-            if (settings_.grows && sweepBefore(level))
+            if (sweepBefore(level))
                 ++row.sweeps;
         } else if (auto* popup = game_.tryFind<CustomDataLayer>(); popup && !popup->isClosing()) {
             beginLevel(*popup, level, row);
         } else if (game_.tryFind<MapScene>()) {
-            if (!prepared && settings_.grows)
+            if (!prepared)
                 grow();
             prepared = true;
             game_.tap(reachMap().getHeadButton());
@@ -117,7 +117,7 @@ LevelRow Player::playLevel(int level) {
             game_.tap(home->getExploreBtn());
             game_.run(popupMotion);
         } else {
-            game_.step();
+            game_.run(lookAgain);
         }
     }
     throw std::runtime_error(fmt::format("level {} is not won after {} s", level, levelLimit));
@@ -133,8 +133,7 @@ void Player::beginLevel(CustomDataLayer& popup, int level, LevelRow& row) {
         row.waited += waitForStamina(rules::staminaCost(level));
         return;
     }
-    if (settings_.grows)
-        pickTeam(popup);
+    pickTeam(popup);
     game_.run(popupMotion);
     game_.tap(popup.getLayout()->find("beginBtn"));
     game_.waitUntil([&] {

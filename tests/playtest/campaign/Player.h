@@ -42,10 +42,13 @@ enum class Outcome { Won, Lost };
 class Player {
 public:
     static constexpr float swipeTime = 0.1f;
+    /// How long the game runs on between two looks at the screen, when nothing is to be done. The game
+    /// steps every frame all the same; looking less often only spares the searches of the scene.
+    static constexpr float lookAgain = 0.1f;
 
     struct Settings {
         int lastLevel = 80;
-        bool grows = true;    ///< Upgrades pets and skills, and claims what it can.
+        bool upgrades = true; ///< Spends potions, pieces, books and coins on its pets.
         int mostFights = 600; ///< Beyond this the campaign counts as stuck.
         bool quiet = false;
         bool trace = false; ///< Prints each step of the tutorial as it is taken.

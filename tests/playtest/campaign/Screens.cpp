@@ -46,7 +46,7 @@ MapScene& Player::reachMap() {
                             sceneChange);
             continue;
         }
-        game_.step();
+        game_.run(lookAgain);
     }
     throw std::runtime_error("the map is not reached");
 }
@@ -96,7 +96,7 @@ void Player::leaveResult(const std::string& button) {
             }
             continue;
         }
-        game_.step();
+        game_.run(lookAgain);
     }
 }
 

@@ -77,7 +77,8 @@ Command::Run define(CLI::App& parser) {
     auto chosen = std::make_shared<CampaignOptions>();
     parser.add_option("--csv", chosen->csv, "Writes a row a level to this file");
     parser.add_option("--last", chosen->settings.lastLevel, "Stops after winning this level (80)");
-    parser.add_flag("!--no-growth", chosen->settings.grows, "Never upgrades, claims or picks a team");
+    parser.add_flag("!--no-upgrades", chosen->settings.upgrades, "Never spends anything on its pets");
+    parser.add_option("--most-fights", chosen->settings.mostFights, "Counts as stuck after this many fights (600)");
     parser.add_flag("--quiet", chosen->settings.quiet, "Prints only the figures");
     parser.add_flag("--trace", chosen->settings.trace, "Prints each step of the tutorial");
     return [chosen](Options options) {
