@@ -63,4 +63,9 @@ void showOwned(ui::Widget& layout, std::string_view name, int owned, int needed)
     layout.find(name)->setColor(getMaterialColor(owned, needed));
 }
 
+void fitWidth(Node& text, float width) {
+    const float wide = text.getContentSize().width;
+    text.setScale(wide > width ? width / wide : 1);
+}
+
 } // namespace tilewander

@@ -28,4 +28,7 @@ Color getMaterialColor(int owned, int needed);
 /// Shows the count in the label of that name, in that colour.
 void showOwned(ui::Widget& layout, std::string_view name, int owned, int needed);
 
+/// Shrinks a text that is wider than `width` to that width, about its anchor; one that fits keeps its size.
+void fitWidth(Node& text, float width);
+
 } // namespace tilewander

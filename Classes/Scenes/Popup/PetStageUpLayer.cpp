@@ -26,7 +26,9 @@ namespace tilewander {
 namespace {
 
 constexpr std::string_view stageFile = "shengjie.ExportJson";
-constexpr float iconWidth = 64;
+constexpr float iconWidth = 54;
+/// Between a cost's picture and its slash.
+constexpr float ownedWidth = 54;
 
 /// One may be opened while another is still on its way out.
 int livePopups = 0;
@@ -115,6 +117,8 @@ void PetStageUpLayer::switchUpgradeValue(const PetConfig& pet) {
     showOwned(layout, "haveLabel_1_2", PropConfig::countOf(cost.potion), cost.potions);
     layout.setTextOf("useLabel_1_1_2", cost.pieces);
     showOwned(layout, "haveLabel_1_2_3", PropConfig::countOf(pet.pieceId), cost.pieces);
+    for (const auto* owned : {"haveLabel_1", "haveLabel_1_2", "haveLabel_1_2_3"})
+        fitWidth(*layout.find(owned), ownedWidth);
     showIcon(layout, "item", itemPicture(cost.potion), iconWidth);
     showIcon(layout, "piece_0", itemPicture(pet.pieceId), iconWidth);
 

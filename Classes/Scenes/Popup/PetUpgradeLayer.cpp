@@ -5,6 +5,7 @@
 #include "Core/MusicEngine.h"
 #include "Core/UserData.h"
 #include "Rules/PetGrowth.h"
+#include "Widgets/Displays.h"
 #include "Widgets/Effect.h"
 #include "Widgets/PetArmatures.h"
 #include "config/PetConfig.h"
@@ -25,6 +26,8 @@ constexpr int petZ = 100;
 constexpr float levelIconScale = 0.75f;
 constexpr float valueFontSize = 28;
 constexpr float nextValueShift = 40;
+/// Between a row's word and its arrow: four digits, and a fifth when shrunk.
+constexpr float nowValueWidth = 64;
 constexpr Color nextValueColor{161, 253, 241, 255};
 
 struct RowLook {
@@ -130,6 +133,7 @@ void PetUpgradeLayer::showRowValues(Armature& armature, Row row) {
     const int level = pet->getPetLevel();
     auto* now = Label::create(std::to_string(statAt(*pet, row, level)), "Helvetica-Bold", valueFontSize);
     now->setAnchorPoint({0.1f, 0.5f});
+    fitWidth(*now, nowValueWidth);
     if (Bone* bone = armature.getBone("curLevel"))
         now->setColor(bone->getColor());
     dressBone(armature, "curLevel", now);
