@@ -1,9 +1,9 @@
 """Checks the packaged data against the names that the game's code spells out.
 
-Every file that the code names, and every movement and bone that it asks an armature for by a written name,
-must have been baked; a name built from a number must match at least one baked name. No baked file may be an
-empty stand-in: every file has bytes and every picture has ink, but for the one blank picture that the code
-shows on purpose.
+Every file that the code names, every widget that it looks for in a layout, and every movement, bone and frame
+event that it asks an armature for by a written name must have been baked; a name built from a number must match
+at least one baked name. No baked file may be an empty stand-in: every file has bytes and every picture has ink,
+but for the one blank picture that the code shows on purpose.
 
     baked_names.py DATA [SOURCES]     # SOURCES defaults to the repository's Classes folder
 """
@@ -25,7 +25,10 @@ FILE_NAME = re.compile(r'(\+\s*)?"([A-Za-z0-9_{}%:-]+\.(?:png|plist|ExportJson|j
 IGNORED_SHEETS = re.compile(r'addFile\(\s*"[^"]*"\s*,\s*"[^"]*"\s*,')
 PLACEHOLDER = re.compile(r"\{[^}]*\}|%[0-9]*[ds]")
 MOVEMENT = re.compile(r'\b(?:play|perform|loop)\("([^"]+)"')
-BONE = re.compile(r'\b(?:getBone\(|showOnBone\([^,]+,)\s*"([^"]+)"')
+EVENT = re.compile(r'\b(?:onFrame|cue)\("([^"]+)"')
+# A widget is asked for by its name, or by a name that a number completes.
+WIDGET = re.compile(r'(?:->|\.)(?:find(?:<[^<>]*>)?|setTextOf|setVisibleOf|setPictureOf|widgetOf)\((?:Lang::format\()?"([^"]+)"')
+BONE = re.compile(r'\b(?:getBone\(|show(?:On|In)Bone\([^,]+,)\s*"([^"]+)"')
 
 
 def name_pattern(written):
@@ -53,12 +56,26 @@ class PackagedData:
             if name.endswith(".plist") and not name.startswith("GameData"):
                 with path.open("rb") as file:
                     self.frames.update(plistlib.load(file).get("frames", {}))
-        self.movements, self.bones = set(), set()
+        self.movements, self.bones, self.events, self.widgets = set(), set(), set(), set()
         for name, path in self.files.items():
             if name.endswith(".ExportJson"):
                 armature = json.loads(path.read_text(encoding="utf-8"))
-                self.movements.update(movement["name"] for movement in armature.get("movements", []))
+                for movement in armature.get("movements", []):
+                    self.movements.add(movement["name"])
+                    self.events.update(event["name"] for event in movement["events"])
                 self.bones.update(bone["name"] for bone in armature.get("bones", []))
+            if name.endswith((".json", ".ExportJson")) and path.read_bytes()[:1] == b"{":
+                self.add_widgets(json.loads(path.read_text(encoding="utf-8")))
+
+    def add_widgets(self, widget):
+        if "name" in widget and "kind" in widget:
+            self.widgets.add(widget["name"])
+        for child in widget.get("children", []):
+            self.add_widgets(child)
+
+    def has_widget(self, written):
+        pattern = name_pattern(written)
+        return pattern is None or any(pattern.match(name) for name in self.widgets)
 
     def has(self, written):
         if not PLACEHOLDER.search(written):
@@ -83,6 +100,12 @@ class BakedNamesTest(unittest.TestCase):
         for pattern, names in ((MOVEMENT, self.baked.movements), (BONE, self.baked.bones)):
             with self.subTest(pattern.pattern):
                 missing = [f"{where}: {name}" for name, where in code_names(self.sources, pattern) if name not in names]
+                self.assertEqual(missing, [])
+
+    def test_every_widget_and_frame_event_that_the_code_names_is_baked(self):
+        for pattern, has in ((WIDGET, self.baked.has_widget), (EVENT, self.baked.events.__contains__)):
+            with self.subTest(pattern.pattern):
+                missing = [f"{where}: {name}" for name, where in code_names(self.sources, pattern) if not has(name)]
                 self.assertEqual(missing, [])
 
     def test_no_baked_file_is_an_empty_stand_in(self):
