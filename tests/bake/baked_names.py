@@ -27,7 +27,9 @@ PLACEHOLDER = re.compile(r"\{[^}]*\}|%[0-9]*[ds]")
 MOVEMENT = re.compile(r'\b(?:play|perform|loop)\("([^"]+)"')
 EVENT = re.compile(r'\b(?:onFrame|cue)\("([^"]+)"')
 # A widget is asked for by its name, or by a name that a number completes.
-WIDGET = re.compile(r'(?:->|\.)(?:find(?:<[^<>]*>)?|setTextOf|setVisibleOf|setPictureOf|widgetOf)\((?:Lang::format\()?"([^"]+)"')
+WIDGET = re.compile(
+    r'(?:->|\.)(?:find(?:<[^<>]*>)?|setTextOf|setVisibleOf|setPictureOf|widgetOf)\((?:Lang::format\()?"([^"]+)"'
+)
 BONE = re.compile(r'\b(?:getBone\(|show(?:On|In)Bone\([^,]+,)\s*"([^"]+)"')
 
 
@@ -45,7 +47,8 @@ def code_names(sources, pattern):
         for number, text in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
             for found in pattern.finditer(IGNORED_SHEETS.sub("addFile(", text)):
                 built = found.re.groups > 1 and found.group(1)
-                yield ("{}" if built else "") + found.group(found.re.groups), f"{path.relative_to(sources.parent)}:{number}"
+                where = f"{path.relative_to(sources.parent)}:{number}"
+                yield ("{}" if built else "") + found.group(found.re.groups), where
 
 
 class PackagedData:
@@ -93,7 +96,8 @@ class BakedNamesTest(unittest.TestCase):
         cls.baked = PackagedData(cls.data)
 
     def test_every_file_that_the_code_names_is_baked(self):
-        missing = [f"{where}: {name}" for name, where in code_names(self.sources, FILE_NAME) if not self.baked.has(name)]
+        names = code_names(self.sources, FILE_NAME)
+        missing = [f"{where}: {name}" for name, where in names if not self.baked.has(name)]
         self.assertEqual(missing, [])
 
     def test_every_movement_and_bone_that_the_code_names_is_in_an_armature(self):
