@@ -24,6 +24,7 @@ using namespace tilewander;
 namespace {
 
 constexpr float firstFightLimit = 900;
+constexpr double secondsPerHour = 3600;
 /// Game time after which a level counts as hung, waits for stamina aside.
 constexpr float levelLimit = 3 * 24 * 3600;
 constexpr float popupMotion = 0.6f;
@@ -85,7 +86,9 @@ void Player::firstLaunch() {
 LevelRow Player::playLevel(int level) {
     LevelRow row{.level = level};
     bool prepared = false;
-    for (const double deadline = game_.elapsed() + levelLimit; game_.elapsed() < deadline;) {
+    const double start = game_.elapsed();
+    // Waiting for stamina is no hang, and its hours do not count.
+    while (game_.elapsed() - start - row.waited * secondsPerHour < levelLimit) {
         if (followTutorial())
             continue;
         if (game_.isChangingScene()) {
@@ -101,6 +104,8 @@ LevelRow Player::playLevel(int level) {
                 leaveResult("nextBtn");
                 return row;
             }
+            if (settings_.trace)
+                fmt::print(stderr, "lost level {} in round {}\n", level, row.rounds);
             leaveResult("close");
             if (sweepBefore(level))
                 ++row.sweeps;
