@@ -63,6 +63,22 @@ void showOwned(ui::Widget& layout, std::string_view name, int owned, int needed)
     layout.find(name)->setColor(getMaterialColor(owned, needed));
 }
 
+void showCount(ui::Widget& layout, std::string_view name, int count) {
+    constexpr float margin = 7; // On either side of the digits, clear of the badge's round ends.
+    auto& number = *layout.find(name);
+    layout.setTextOf(name, count);
+    Node* badge = number.getParent();
+    if (!badge)
+        return;
+    const Size size = badge->getContentSize();
+    const float wanted = number.getContentSize().width * number.getScaleX() + 2 * margin;
+    if (wanted <= size.width)
+        return;
+    const float growth = wanted - size.width;
+    badge->setContentSize({wanted, size.height});
+    badge->setPositionX(badge->getPosition().x - growth * (1 - badge->getAnchorPoint().x));
+}
+
 void fitWidth(Node& text, float width) {
     const float wide = text.getContentSize().width;
     text.setScale(wide > width ? width / wide : 1);

@@ -28,6 +28,9 @@ Color getMaterialColor(int owned, int needed);
 /// Shows the count in the label of that name, in that colour.
 void showOwned(ui::Widget& layout, std::string_view name, int owned, int needed);
 
+/// Shows a count on its badge, the number's parent, which grows to the left for a long count.
+void showCount(ui::Widget& layout, std::string_view name, int count);
+
 /// Shrinks a text that is wider than `width` to that width, about its anchor; one that fits keeps its size.
 void fitWidth(Node& text, float width);
 

@@ -6,6 +6,7 @@
 #include "Core/UserData.h"
 #include "Scenes/Popup/PropDetailLayer.h"
 #include "Scenes/Popup/SlideIn.h"
+#include "Widgets/Displays.h"
 #include "Widgets/Pictures.h"
 #include "Widgets/UIButtonHelper.h"
 #include "config/PropConfig.h"
@@ -129,7 +130,7 @@ void GameBagLayer::fillCell(int cell, const PropConfig& item) {
     auto* count = layout.find(Lang::format("numBg_%d", cell));
     count->setZOrder(toInt(item.id) + 1);
     count->setVisible(true);
-    layout.setTextOf(Lang::format("itemNum_%d", cell), item.getItemNum());
+    showCount(layout, Lang::format("itemNum_%d", cell), item.getItemNum());
 }
 
 void GameBagLayer::touchItemEvent(ItemId item) {

@@ -42,7 +42,7 @@ void showPackItems(ui::Widget& layout, const std::vector<ObjectItem>& items, std
         if (number >= packSlots)
             break;
         showItem(*layout.find(Lang::format(slotPattern, number)), item.id, packItemScale);
-        layout.setTextOf(Lang::format(countPattern, number), item.count);
+        showCount(layout, Lang::format(countPattern, number), item.count);
         ++number;
     }
     layout.setVisibleOf(Lang::format(slotPattern, packSlots), false);

@@ -115,7 +115,7 @@ std::vector<ui::Widget*> MainTaskLayer::showRewards() {
         layout.setVisibleOf(Lang::format("numBg_%d", slot), used);
         if (!used)
             continue;
-        layout.setTextOf(Lang::format("itemNum_%d", slot), rewards_[slot - 1].count);
+        showCount(layout, Lang::format("itemNum_%d", slot), rewards_[slot - 1].count);
         pictures.push_back(createReward(slot, *layout.find(Lang::format("icon_bg_%d", slot))));
     }
     return pictures;

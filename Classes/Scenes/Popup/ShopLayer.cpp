@@ -8,6 +8,7 @@
 #include "Rules/Prices.h"
 #include "Scenes/Popup/PropDetailLayer.h"
 #include "Scenes/Popup/SlideIn.h"
+#include "Widgets/Displays.h"
 #include "Widgets/Offers.h"
 #include "Widgets/Pictures.h"
 #include "Widgets/Purchases.h"
@@ -145,7 +146,7 @@ void ShopLayer::showSlot(int slot, int entryTag, bool animate) {
 
     layout.setVisibleOf(Lang::format("coin_%d", slot), entry->itemType == ShopConfig::Currency::Coin);
     layout.setVisibleOf(Lang::format("diamond_%d", slot), entry->itemType == ShopConfig::Currency::Diamond);
-    layout.setTextOf(Lang::format("itemNum_%d", slot), entry->itemNumber);
+    showCount(layout, Lang::format("itemNum_%d", slot), entry->itemNumber);
     layout.setTextOf(Lang::format("name_%d", slot), goodsName(*prop, entry->itemNumber));
     layout.setTextOf(Lang::format("price_%d", slot), entry->price);
     layout.setVisibleOf(Lang::format("non%d", slot), entry->getHasBuy());

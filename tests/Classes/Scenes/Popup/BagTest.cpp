@@ -33,6 +33,23 @@ protected:
     }
 };
 
+TEST_F(Bag, WidensACountsBadgeForTheWidestCountsOnly) {
+    hold(ItemId::SmallPotion, 99999);
+    hold(ItemId::Hammer, 3);
+    open();
+    const Rect usual = game.find("numBg_2")->getWorldBoundingBox();
+    for (const char* count : {"itemNum_1", "itemNum_2"}) {
+        const Rect digits = game.find(count)->getWorldBoundingBox();
+        const Rect badge = game.find(count)->getParent()->getWorldBoundingBox();
+        EXPECT_TRUE(badge.contains(digits.origin) && badge.contains({digits.right(), digits.top()})) << count;
+    }
+    const Rect wide = game.find("numBg_1")->getWorldBoundingBox();
+    EXPECT_GT(wide.size.width, usual.size.width);
+    EXPECT_FLOAT_EQ(wide.right() - game.find("gezi1")->getWorldBoundingBox().right(),
+                    usual.right() - game.find("gezi2")->getWorldBoundingBox().right())
+        << "it grows to the left";
+}
+
 TEST_F(Bag, ShowsWhatIsHeldUnderEachTab) {
     for (const ItemId item : {ItemId::SmallPotion, ItemId::Hammer, ItemId::Rocket, ItemId::SmallSkillBook,
                               ItemId::SweepTicket, ItemId::SmallCoinJewel, pieceOf(2)})
