@@ -74,6 +74,8 @@ struct Case {
     std::vector<Place> words;
     Act act;
     std::vector<float> moments; ///< Seconds after the act; 0 shows the board as it was handed over.
+    /// When the act starts: once the board is handed to the player, unless the case waits for another moment.
+    std::function<bool(const GameScene&)> ready = &GameScene::awaitsMove;
 };
 
 bool makesLine(const std::vector<int>& colours, int cell) {
@@ -144,7 +146,7 @@ public:
         for (const auto& slot : PropsBar::slots())
             PropConfig::getByTag(slot.prop)->setItemNum(propStock);
         board_ = showBattle(game_, levelOf(shot));
-        game_.waitUntil([this] { return board_->awaitsMove(); }, readyTimeout);
+        game_.waitUntil([&] { return shot.ready(*board_); }, readyTimeout);
         if (shot.act)
             shot.act(*this);
         float now = 0;
@@ -208,6 +210,17 @@ std::vector<Place> everyColourCovered() {
     std::vector<Place> places;
     for (std::size_t k = 0; k < words.size(); ++k)
         places.push_back({static_cast<int>(k) / 6 + 1, static_cast<int>(k) % 6, words[k]});
+    return places;
+}
+
+/// Stones everywhere but one row, which has no three of a colour to deal a move with.
+std::vector<Place> stuckBoard() {
+    static const std::array<std::string_view, side> row{"1", "2", "3", "4", "5", "6", "1"};
+    std::vector<Place> places;
+    for (int r = 0; r < side; ++r) {
+        for (int c = 0; c < side; ++c)
+            places.push_back({r, c, r == 3 ? row[static_cast<std::size_t>(c)] : "S"});
+    }
     return places;
 }
 
@@ -301,6 +314,7 @@ std::vector<Case> cases() {
          swipe(2, 3, 3, 3),
          effect},
         {"hint", {}, {}, {3.05f, 3.2f, 3.4f}},
+        {"stuck", stuckBoard(), {}, {0.5f, 2.5f, 3.5f}, &GameScene::isReshuffling},
         {"changing-colour", {{2, 2, "4x"}, {4, 4, "2x"}}, {}, {0, 3.1f, 6.1f}},
         {"virus-spreads",
          {{3, 1, "1"}, {3, 2, "1"}, {3, 3, "2"}, {3, 4, "3"}, {2, 3, "1"}, {5, 6, "V"}},
