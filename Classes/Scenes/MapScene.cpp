@@ -42,6 +42,16 @@ float sectionScale() {
     return std::min(byWidth, (visible.height - topBarReach) / sectionLevelsReach);
 }
 
+/// A section shrunk narrower than the screen leaves sea at its sides, which drags the map as well.
+void widenToTheScreen(ui::Widget& dragSurface, float sectionScale) {
+    const Size size = dragSurface.getContentSize();
+    const float extra = Global::designVisibleSize().width / sectionScale - size.width;
+    if (extra <= 0)
+        return;
+    dragSurface.setContentSize({size.width + extra, size.height});
+    dragSurface.setPositionX(dragSurface.getPosition().x + extra * (dragSurface.getAnchorPoint().x - 0.5f));
+}
+
 std::size_t sectionIndexOf(int level) {
     return static_cast<std::size_t>((level - 1) / levelsPerSection);
 }
@@ -140,7 +150,9 @@ void MapScene::addSection(int number) {
     section->setPosition({(Global::designVisibleSize().width - size.width) / 2, mapHeight_});
     section->setScale(scale);
     section->setName(fmt::format("map_{}", number));
-    section->find("touchPanel")->addTouchEventListener(std::bind_front(&MapScene::touchPanelEvent, this));
+    ui::Widget& dragSurface = *section->find("touchPanel");
+    widenToTheScreen(dragSurface, scale);
+    dragSurface.addTouchEventListener(std::bind_front(&MapScene::touchPanelEvent, this));
     touchGroup_->addChild(section);
     sections_.push_back(section);
     sectionBottoms_.push_back(mapHeight_);

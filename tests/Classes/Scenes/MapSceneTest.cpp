@@ -75,6 +75,19 @@ TEST_F(TheMap, FollowsTheFingerToFiftyBeyondItsEndAndSpringsBack) {
     EXPECT_FALSE(game.tryFind<CustomDataLayer>());
 }
 
+TEST_F(TheMap, DragsAlsoOnTheSeaBesideItsLand) {
+    // On a 2:3 screen the sections shrink so that their highest levels clear the top bar, which leaves sea at
+    // both sides.
+    const float width = Global::designVisibleSize().width;
+    for (const float x : {4.f, width - 4}) {
+        const float before = y();
+        drag({Global::designOriginPos().x + x, Global::toIns()->designCenter().y}, {0, -100});
+        EXPECT_NEAR(y(), before - 100, 1) << "at " << x;
+        game.release();
+        game.run(3);
+    }
+}
+
 TEST_F(TheMap, ADragFromALevelIsNoTapEvenAgainstTheEndAndATouchOfItIs) {
     flickToTheBottom();
     constexpr int level = 2;
