@@ -61,6 +61,7 @@ Totals Player::play() {
         if (settings_.faults() > faultsBefore)
             throw std::runtime_error(fmt::format("level {}: the game logged a fault", level));
         report(totals_.rows.back());
+        settings_.won(totals_.rows.back());
     }
     totals_.payments = static_cast<int>(game_.host().payCodes.size());
     totals_.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -56,6 +56,7 @@ public:
         std::function<void(int level)> entering = [](int) {};
         /// How many faults the game has logged; a new one stops the campaign at its level.
         std::function<int()> faults = [] { return 0; };
+        std::function<void(const LevelRow&)> won = [](const LevelRow&) {};
     };
 
     Player(Driver& game, Settings settings);

@@ -29,15 +29,30 @@ double median(std::vector<int> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
-void writeCsv(const std::filesystem::path& file, std::uint64_t seed, const Totals& totals) {
-    std::ofstream out(file);
-    out << "seed,level,fights,first_try,rounds,stars,wait_hours,team_level\n";
-    for (const LevelRow& row : totals.rows)
-        out << fmt::format("{},{},{},{},{},{},{:.3f},{}\n", seed, row.level, row.fights,
-                           row.fights == 1 ? 1 : 0, row.rounds, row.stars, row.waited, row.teamLevel);
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
-}
+/// Writes a row as each level is won, so that a campaign that stops still leaves the levels before.
+class CsvRows {
+public:
+    CsvRows(const std::filesystem::path& file, std::uint64_t seed) : seed_(seed) {
+        if (file.empty())
+            return;
+        out_.open(file);
+        out_ << "seed,level,fights,first_try,sweeps,rounds,stars,wait_hours,team_level\n" << std::flush;
+        if (!out_)
+            throw std::runtime_error("cannot write " + file.string());
+    }
+
+    void write(const LevelRow& row) {
+        if (out_.is_open())
+            out_ << fmt::format("{},{},{},{},{},{},{},{:.3f},{}\n", seed_, row.level, row.fights,
+                                row.fights == 1 ? 1 : 0, row.sweeps, row.rounds, row.stars, row.waited,
+                                row.teamLevel)
+                 << std::flush;
+    }
+
+private:
+    std::ofstream out_;
+    std::uint64_t seed_;
+};
 
 std::string summary(const Totals& totals) {
     int fights = 0;
@@ -78,13 +93,16 @@ Command::Run define(CLI::App& parser) {
     parser.add_option("--csv", chosen->csv, "Writes a row a level to this file");
     parser.add_option("--last", chosen->settings.lastLevel, "Stops after winning this level (80)");
     parser.add_flag("!--no-upgrades", chosen->settings.upgrades, "Never spends anything on its pets");
-    parser.add_option("--most-fights", chosen->settings.mostFights, "Counts as stuck after this many fights (600)");
+    parser.add_option("--most-fights", chosen->settings.mostFights,
+                      "Counts as stuck after this many fights (600)");
     parser.add_flag("--quiet", chosen->settings.quiet, "Prints only the figures");
     parser.add_flag("--trace", chosen->settings.trace, "Prints each step of the tutorial");
     return [chosen](Options options) {
         const std::uint64_t seed = options.seed;
         chosen->settings.entering = [seed](int level) { noteWhereabouts(seed, level); };
         chosen->settings.faults = faultCount;
+        auto rows = std::make_shared<CsvRows>(chosen->csv, seed);
+        chosen->settings.won = [rows](const LevelRow& row) { rows->write(row); };
         for (const int signal : {SIGABRT, SIGSEGV, SIGFPE, SIGILL})
             std::signal(signal, reportCrash);
         Driver game(std::move(options));
@@ -94,8 +112,6 @@ Command::Run define(CLI::App& parser) {
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("seed {}: {}", seed, error.what()));
         }
-        if (!chosen->csv.empty())
-            writeCsv(chosen->csv, seed, totals);
         fmt::print("{}\n", summary(totals));
         return static_cast<int>(totals.rows.size()) == chosen->settings.lastLevel ? EXIT_SUCCESS
                                                                                   : EXIT_FAILURE;
