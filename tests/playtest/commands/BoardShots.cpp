@@ -5,6 +5,7 @@
 #include "Objects/Candy.h"
 #include "Objects/PropsBar.h"
 #include "Objects/PropsEx.h"
+#include "Rules/Moves.h"
 #include "config/PropConfig.h"
 #include "playtest/commands/Command.h"
 
@@ -76,6 +77,7 @@ struct Case {
     std::vector<float> moments; ///< Seconds after the act; 0 shows the board as it was handed over.
     /// When the act starts: once the board is handed to the player, unless the case waits for another moment.
     std::function<bool(const GameScene&)> ready = &GameScene::awaitsMove;
+    int level = 0; ///< A level whose own board is played instead of the case's words.
 };
 
 bool makesLine(const std::vector<int>& colours, int cell) {
@@ -145,7 +147,8 @@ public:
         profile.setCustomTag(lastLevelId);
         for (const auto& slot : PropsBar::slots())
             PropConfig::getByTag(slot.prop)->setItemNum(propStock);
-        board_ = showBattle(game_, levelOf(shot));
+        board_ =
+            showBattle(game_, shot.level ? battleOfLevel(*PveConfig::getByTag(shot.level)) : levelOf(shot));
         game_.waitUntil([&] { return shot.ready(*board_); }, readyTimeout);
         if (shot.act)
             shot.act(*this);
@@ -162,6 +165,13 @@ public:
     Point at(int row, int col) const { return board_->cellWorldPosition(cellOf(row, col)); }
     void swipe(int row, int col, int toRow, int toCol) { game_.swipe(at(row, col), at(toRow, toCol)); }
     void tap(int row, int col) { game_.tap(at(row, col)); }
+    /// The first exchange that the board offers.
+    void move() {
+        const auto moves = rules::allMoves(board_->snapshot());
+        if (!moves.empty())
+            game_.swipe(board_->cellWorldPosition(moves.front().from),
+                        board_->cellWorldPosition(moves.front().to));
+    }
     void prop(PropType type) {
         game_.tap(board_->getPropsBar()->slot(*PropsBar::slotOf(type)));
         game_.run(0.1f);
@@ -314,6 +324,12 @@ std::vector<Case> cases() {
          swipe(2, 3, 3, 3),
          effect},
         {"hint", {}, {}, {3.05f, 3.2f, 3.4f}},
+        {"level-40",
+         {},
+         [](Shots& shots) { shots.move(); },
+         {0, 0.3f, 0.8f, 1.5f},
+         &GameScene::awaitsMove,
+         40},
         {"stuck", stuckBoard(), {}, {0.5f, 2.5f, 3.5f}, &GameScene::isReshuffling},
         {"changing-colour", {{2, 2, "4x"}, {4, 4, "2x"}}, {}, {0, 3.1f, 6.1f}},
         {"virus-spreads",
