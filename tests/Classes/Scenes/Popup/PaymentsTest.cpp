@@ -384,6 +384,26 @@ TEST_P(Payments, CreditOnceWhatWasPaidForAndLiftTheOverlay) {
     EXPECT_FALSE(overlaid());
 }
 
+using SuperPotion = OnAPage;
+
+TEST_F(SuperPotion, PaidAfterTheLevelUpClosedRaisesThePetAtOnce) {
+    game.host().payments = playtest::TestHost::Payments::Hold;
+    PetConfig& pet = *PetConfig::getByTag(firstPetId);
+    const int before = experienceOf(pet.id);
+    const int bought = rules::superPotionExp(pet.getPetLevel());
+    auto* popup = openLevelUp(*page, pet.id);
+    game.run(popupMotion);
+    game.tap("upgradeBtn");
+    confirm();
+    popup->closePopup();
+    game.run(1);
+    game.host().answerPayment(true);
+    game.run(1);
+    EXPECT_EQ(experienceOf(pet.id), before + bought);
+    EXPECT_EQ(pet.getPetAddExp(), 0) << "no experience left pending";
+    EXPECT_GT(pet.getPetLevel(), 1);
+}
+
 std::string caseName(const testing::TestParamInfo<Payments::ParamType>& test) {
     static constexpr std::array answers{"Accepted", "Declined", "AcceptedAfterClosing"};
     return std::string(std::get<Sale>(test.param).name) + "_" +
