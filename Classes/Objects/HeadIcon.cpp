@@ -36,9 +36,9 @@ Size HeadIcon::restingSize() const {
     return getContentSize() * iconScale(false);
 }
 
-float HeadIcon::currentDepth() {
+Size HeadIcon::currentSize() {
     const SpriteFrame* frame = SpriteFrame::named(ring);
-    return frame ? frame->getSize().height * iconScale(true) : 0;
+    return frame ? frame->getSize() * iconScale(true) : Size{};
 }
 
 void HeadIcon::hangAbove(Point top) {
@@ -52,6 +52,7 @@ void HeadIcon::slideIn(float wait) {
 void HeadIcon::setCurrent(bool current) {
     stopActionByTag(growTag);
     setZOrder(current ? restingZ + 1 : restingZ);
+    setAnchorPoint({current ? growthAnchor_ : 0.5f, 1});
     if (current)
         runAction(elasticOut(scaleTo(1, iconScale(true)), 0.3f), growTag);
     else

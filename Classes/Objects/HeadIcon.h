@@ -14,8 +14,10 @@ public:
 
     /// Its size on the screen while it is not the current one.
     Size restingSize() const;
-    /// How far below the edge that it hangs from the current one reaches.
-    static float currentDepth();
+    /// The size on the screen of the current one.
+    static Size currentSize();
+    /// Where along its width the current one grows from; an icon at the screen's side grows inwards.
+    void setGrowthAnchor(float x) { growthAnchor_ = x; }
     /// Puts it just above `top`, from where `slideIn` brings it into view.
     void hangAbove(Point top);
     void slideIn(float wait);
@@ -25,6 +27,7 @@ public:
 
 private:
     Sprite* head_;
+    float growthAnchor_ = 0.5f;
 };
 
 } // namespace tilewander

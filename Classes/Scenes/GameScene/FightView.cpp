@@ -163,7 +163,8 @@ void GameScene::addAwardPanel() {
         const float width = slot->getContentSize().width;
         // The panel lies under the hero's head icons, and drops further where the current one, enlarged,
         // would reach into it.
-        const float clear = HeadIcon::currentDepth() + awardPanelGap + slot->getContentSize().height / 2;
+        const float clear =
+            HeadIcon::currentSize().height + awardPanelGap + slot->getContentSize().height / 2;
         const float y = screenTop() - std::max(awardPanelDrop, clear);
         const Point at{left + width / 2 + static_cast<float>(i) * (width + 2), y};
         addPlaced(
@@ -185,6 +186,11 @@ void GameScene::addHeadIcons(Side side) {
         const float width = head->restingSize().width;
         const float offset = width / 2 + width * static_cast<float>(i);
         head->hangAbove({hero ? edge + offset : right - offset, screenTop()});
+        if (i == 0) {
+            // Enlarged, the outermost icon keeps its outer edge where it rests, inside the screen.
+            const float inward = width / 2 / HeadIcon::currentSize().width;
+            head->setGrowthAnchor(hero ? inward : 1 - inward);
+        }
         const int firstTag = hero ? BattleNodeTag::firstHeroHead : BattleNodeTag::firstMonsterHead;
         hudLayer_->addChild(head, HeadIcon::restingZ, firstTag + static_cast<int>(i));
         team.heads.push_back(head);

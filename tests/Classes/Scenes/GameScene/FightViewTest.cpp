@@ -1,4 +1,5 @@
 #include "Classes/Scenes/Battles.h"
+#include "Core/Global.h"
 #include "Core/UserData.h"
 #include "Scenes/GameScene/BattleNodeTag.h"
 #include "Scenes/GameScene/GameScene.h"
@@ -43,6 +44,19 @@ TEST_P(AFightView, KeepsTheAwardPanelClearOfTheHeroesHeadIcons) {
         for (int slot = 0; slot < awardSlots; ++slot)
             EXPECT_FALSE(head.intersects(box(BattleNodeTag::firstAward + slot)))
                 << "award slot " << slot << " lies under the head icon of hero " << hero;
+    }
+}
+
+TEST_P(AFightView, KeepsTheEnlargedHeadIconsInsideTheScreensSides) {
+    const Global& global = *Global::toIns();
+    for (const int first : {BattleNodeTag::firstHeroHead, BattleNodeTag::firstMonsterHead}) {
+        for (int member = 0; member < teamSize; ++member) {
+            if (!game.tryFindByTag<Node>(first + member))
+                continue;
+            const Rect head = box(first + member);
+            EXPECT_GE(head.left(), global.getWinZeroX() - 0.5f) << "icon " << first + member;
+            EXPECT_LE(head.right(), global.getWinWidthX() + 0.5f) << "icon " << first + member;
+        }
     }
 }
 
