@@ -65,6 +65,7 @@ Totals Player::play() {
     }
     totals_.payments = static_cast<int>(game_.host().payCodes.size());
     totals_.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    totals_.gameSeconds = game_.elapsed();
     return totals_;
 }
 

@@ -32,6 +32,7 @@ struct Totals {
     std::vector<LevelRow> rows;
     int payments = 0;
     double realSeconds = 0;
+    double gameSeconds = 0;
 };
 
 /// The way a fight ended.

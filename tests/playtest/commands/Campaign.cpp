@@ -66,9 +66,12 @@ std::string summary(const Totals& totals) {
         rounds.push_back(row.rounds);
     }
     const double rate = totals.rows.empty() ? 0 : static_cast<double>(firstTries) / totals.rows.size();
+    // How many times faster than real time the game ran, waits included.
+    const double speed = totals.realSeconds > 0 ? totals.gameSeconds / totals.realSeconds : 0;
     return fmt::format(R"({{"levels_won": {}, "fights": {}, "first_try_rate": {:.3f}, "median_rounds": {}, )"
-                       R"("payments": {}, "stamina_wait_hours": {:.2f}, "times_real_time": {:.1f}}})",
-                       totals.rows.size(), fights, rate, median(rounds), totals.payments, waited,
+                       R"("payments": {}, "stamina_wait_hours": {:.2f}, "times_real_time": {:.0f}, )"
+                       R"("real_seconds": {:.1f}}})",
+                       totals.rows.size(), fights, rate, median(rounds), totals.payments, waited, speed,
                        totals.realSeconds);
 }
 
