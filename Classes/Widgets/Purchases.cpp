@@ -42,9 +42,21 @@ void whenPaid(Node& screen, std::string_view name, std::function<void()> credit)
         name);
 }
 
+bool hasLeft(const Node& screen) {
+    const auto* popup = dynamic_cast<const PopupBaseLayer*>(&screen);
+    return !screen.isRunning() || (popup && popup->isClosing());
+}
+
+void showPaidGoods(Node& screen, RewardNode* reward, Point offset) {
+    if (hasLeft(screen))
+        showRewardOnScene(reward, offset);
+    else
+        showReward(screen, reward, offset);
+}
+
 void creditTickets(Node& screen) {
-    showReward(screen, RewardNode::create({{ItemId::SweepTicket, rules::ticketPackSize}}, true, true),
-               aboveDialog);
+    showPaidGoods(screen, RewardNode::create({{ItemId::SweepTicket, rules::ticketPackSize}}, true, true),
+                  aboveDialog);
     Event::post(Event::refreshTicketInTipLayer);
     analytics::event("109", "购买扫荡券15元");
 }

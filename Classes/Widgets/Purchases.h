@@ -8,9 +8,16 @@
 // and listens with `whenPaid`: each payment is then credited exactly once, by the screen that asked.
 namespace tilewander {
 
+class RewardNode;
+
 void buy(Node& screen, PayIndex goods);
 /// Calls `credit` on the notification `name` when it tells of a purchase that `screen` asked for.
 void whenPaid(Node& screen, std::string_view name, std::function<void()> credit);
+
+/// Whether the screen that asked for a purchase has been left since, so that its goods rise elsewhere.
+bool hasLeft(const Node& screen);
+/// Shows paid goods on the screen that asked for them, or on the running scene when it has been left.
+void showPaidGoods(Node& screen, RewardNode* reward, Point offset = {});
 
 /// Gives the pack of sweep tickets that was paid for.
 void creditTickets(Node& screen);

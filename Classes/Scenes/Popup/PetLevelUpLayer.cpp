@@ -182,14 +182,10 @@ void PetLevelUpLayer::paySuperPotionSuccess() {
     analytics::event("108", "购买超级经验药水");
     const int exp = rules::superPotionExp(getSelectedPet().getPetLevel());
     grantExp(exp);
-    auto* reward = RewardNode::create({{ItemId::PetExp, exp}}, false, true);
-    if (isClosing() || !isRunning()) {
-        // Paid after the popup was left: nothing is left to feed the bar, so the pet grows at once.
+    // Paid after the popup was left: nothing is left to feed the bar, so the pet grows at once.
+    if (hasLeft(*this))
         directLevelUp();
-        showRewardOnScene(reward, aboveDialog);
-        return;
-    }
-    showReward(*this, reward, aboveDialog);
+    showPaidGoods(*this, RewardNode::create({{ItemId::PetExp, exp}}, false, true), aboveDialog);
 }
 
 void PetLevelUpLayer::grantExp(int exp) {

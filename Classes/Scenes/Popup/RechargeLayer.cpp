@@ -113,8 +113,8 @@ void RechargeLayer::payChargeItem(int payIndex) {
     auto& profile = *UserData::getInstance();
     const PayItem tier = profile.getPayItem(payIndex - 1);
     profile.setCurVipExp(profile.getCurVipExp() + tier.diamond);
-    showReward(*this,
-               RewardNode::create({{ItemId::Diamond, tier.diamond + tier.presentDiamond}}, false, true));
+    showPaidGoods(*this,
+                  RewardNode::create({{ItemId::Diamond, tier.diamond + tier.presentDiamond}}, false, true));
     refreshDiamond();
     refreshVipProcess(*getLayout());
     refreshVipProLabel(*getLayout(), moreLabelX);

@@ -19,6 +19,7 @@
 #include "Scenes/Popup/WipeDataLayer.h"
 #include "Scenes/TopMenuLayer.h"
 #include "Widgets/Layering.h"
+#include "Widgets/RewardNode.h"
 #include "Widgets/SceneCover.h"
 #include "Widgets/TipLayer.h"
 #include "config/ExpConfig.h"
@@ -399,6 +400,7 @@ TEST_F(SuperPotion, PaidAfterTheLevelUpClosedRaisesThePetAtOnce) {
     game.run(1);
     game.host().answerPayment(true);
     game.run(1);
+    EXPECT_TRUE(game.tryFind<RewardNode>()) << "the goods rise on the screen below";
     EXPECT_EQ(experienceOf(pet.id), before + bought);
     EXPECT_EQ(pet.getPetAddExp(), 0) << "no experience left pending";
     EXPECT_GT(pet.getPetLevel(), 1);
