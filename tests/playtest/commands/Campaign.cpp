@@ -18,6 +18,7 @@ namespace {
 
 struct CampaignOptions {
     std::filesystem::path csv;
+    std::filesystem::path failureShot;
     Player::Settings settings;
 };
 
@@ -100,6 +101,7 @@ Command::Run define(CLI::App& parser) {
                       "Counts as stuck after this many fights (600)");
     parser.add_flag("--quiet", chosen->settings.quiet, "Prints only the figures");
     parser.add_flag("--trace", chosen->settings.trace, "Prints each step of the tutorial");
+    parser.add_option("--failure-shot", chosen->failureShot, "Saves the screen here when the campaign stops");
     return [chosen](Options options) {
         const std::uint64_t seed = options.seed;
         chosen->settings.entering = [seed](int level) { noteWhereabouts(seed, level); };
@@ -113,6 +115,8 @@ Command::Run define(CLI::App& parser) {
         try {
             totals = Player(game, chosen->settings).play();
         } catch (const std::exception& error) {
+            if (!chosen->failureShot.empty())
+                game.screenshot(chosen->failureShot);
             throw std::runtime_error(fmt::format("seed {}: {}", seed, error.what()));
         }
         fmt::print("{}\n", summary(totals));
