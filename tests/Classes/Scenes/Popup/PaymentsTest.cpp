@@ -38,7 +38,9 @@ namespace {
 constexpr float resultSequence = 8;
 constexpr float sweepDisplay = 2;
 constexpr float settle = 4;
-constexpr int lockedPet = 2;
+/// Locked pets of stages 2 and 4; the level-begin popup offers one of stage 1, the defeat's tip one of 3.
+constexpr int stageTwoPet = 4;
+constexpr int stageFourPet = lastPetId;
 constexpr int sweptLevel = 15;
 constexpr int plainLevel = 13; ///< Its win leads to no tutorial.
 
@@ -247,16 +249,16 @@ const Sale sales[] = {
      },
      [] { return experienceOf(firstPetId); },
      [] { return rules::superPotionExp(PetConfig::getByTag(firstPetId)->getPetLevel()); }},
-    {"PetFromThePetHome", PayIndex::UnlockPetStage1,
+    {"PetFromThePetHome", PayIndex::UnlockPetStage4,
      [](Payments& test) {
-         auto* popup = test.open<PetHomeLayer>(PopupTag::petHome, "home.json", lockedPet);
+         auto* popup = test.open<PetHomeLayer>(PopupTag::petHome, "home.json", stageFourPet);
          test.buyOfferedPet();
          return popup;
      },
      pets, [] { return 1; }},
-    {"PetFromTheStageUp", PayIndex::UnlockPetStage1,
+    {"PetFromTheStageUp", PayIndex::UnlockPetStage2,
      [](Payments& test) {
-         auto* popup = openStageUp(*test.page, lockedPet);
+         auto* popup = openStageUp(*test.page, stageTwoPet);
          test.game.run(Payments::popupMotion);
          test.buyOfferedPet();
          return popup;
