@@ -5,6 +5,9 @@
 #include "Widgets/Pictures.h"
 #include "engine/action/Actions.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tilewander {
 
 void showStageStars(ui::Widget& layout, std::string_view pattern, int stage) {
@@ -70,13 +73,16 @@ void showCount(ui::Widget& layout, std::string_view name, int count) {
     Node* badge = number.getParent();
     if (!badge)
         return;
+    // The badge keeps its width as laid out in its user data, and goes back to it for a short count.
     const Size size = badge->getContentSize();
+    if (badge->getUserData() == 0)
+        badge->setUserData(static_cast<int>(std::lround(size.width)));
     const float wanted = number.getContentSize().width * number.getScaleX() + 2 * margin;
-    if (wanted <= size.width)
+    const float width = std::max(static_cast<float>(badge->getUserData()), wanted);
+    if (width == size.width)
         return;
-    const float growth = wanted - size.width;
-    badge->setContentSize({wanted, size.height});
-    badge->setPositionX(badge->getPosition().x - growth * (1 - badge->getAnchorPoint().x));
+    badge->setContentSize({width, size.height});
+    badge->setPositionX(badge->getPosition().x - (width - size.width) * (1 - badge->getAnchorPoint().x));
 }
 
 void fitWidth(Node& text, float width) {

@@ -28,7 +28,8 @@ Color getMaterialColor(int owned, int needed);
 /// Shows the count in the label of that name, in that colour.
 void showOwned(ui::Widget& layout, std::string_view name, int owned, int needed);
 
-/// Shows a count on its badge, the number's parent, which grows to the left for a long count.
+/// Shows a count on its badge, the number's parent, which grows to the left for a long count and goes back
+/// for a short one.
 void showCount(ui::Widget& layout, std::string_view name, int count);
 
 /// Shrinks a text that is wider than `width` to that width, about its anchor; one that fits keeps its size.

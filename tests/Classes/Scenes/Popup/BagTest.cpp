@@ -45,9 +45,19 @@ TEST_F(Bag, WidensACountsBadgeForTheWidestCountsOnly) {
     }
     const Rect wide = game.find("numBg_1")->getWorldBoundingBox();
     EXPECT_GT(wide.size.width, usual.size.width);
-    EXPECT_FLOAT_EQ(wide.right() - game.find("gezi1")->getWorldBoundingBox().right(),
-                    usual.right() - game.find("gezi2")->getWorldBoundingBox().right())
+    EXPECT_NEAR(wide.right() - game.find("gezi1")->getWorldBoundingBox().right(),
+                usual.right() - game.find("gezi2")->getWorldBoundingBox().right(), 0.01f)
         << "it grows to the left";
+
+    hold(ItemId::SmallPotion, 3);
+    game.tap("xiaohaooff"); // Another tab, and back.
+    game.run(slidingIn);
+    game.tap("alloff");
+    game.run(slidingIn);
+    const Rect back = game.find("numBg_1")->getWorldBoundingBox();
+    EXPECT_NEAR(back.size.width, usual.size.width, 0.01f);
+    EXPECT_NEAR(back.right() - game.find("gezi1")->getWorldBoundingBox().right(),
+                usual.right() - game.find("gezi2")->getWorldBoundingBox().right(), 0.01f);
 }
 
 TEST_F(Bag, ShowsWhatIsHeldUnderEachTab) {
