@@ -4,6 +4,7 @@
 
 #include "Core/UserData.h"
 #include "Guidance/GuidanceHelper.h"
+#include "Rules/Damage.h"
 #include "Rules/Ids.h"
 #include "Rules/Prices.h"
 #include "Rules/Training.h"
@@ -16,12 +17,14 @@
 #include "Scenes/Popup/PetSkillUpLayer.h"
 #include "Scenes/Popup/PetStageUpLayer.h"
 #include "Scenes/Popup/TaskLayer.h"
+#include "config/MonsterConfig.h"
 #include "config/PetConfig.h"
 #include "config/PropConfig.h"
 #include "config/PveConfig.h"
 #include "engine/scene/Director.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -160,15 +163,38 @@ void Player::upgradeWith(PetHomeLayer& home, const std::string& opener, std::str
 namespace playtest::campaign {
 namespace {
 
-/// The strongest pets that the team has room for: the highest level first, then the higher stage.
-std::vector<int> strongestTeam(std::size_t room) {
+/// The share of a hit that gets through between two fighters, by their types and levels.
+double restrained(rules::Combatant attacker, rules::Combatant defender) {
+    constexpr int whole = 1000;
+    return rules::isRestrain(attacker, defender, whole).amount / static_cast<double>(whole);
+}
+
+/// What a pet is worth against the level's monsters: the damage it deals times the life it has, each as
+/// the types of the two sides shape it.
+double worthAgainst(const PetConfig& pet, const PveConfig& level) {
+    const rules::Combatant hero{pet.attackType, pet.getPetLevel()};
+    double dealt = 0;
+    double taken = 0;
+    int monsters = 0;
+    for (const int id : level.monsters)
+        if (const MonsterConfig* monster = MonsterConfig::getByTag(id)) {
+            const rules::Combatant enemy{monster->attackType, monster->level};
+            dealt += restrained(hero, enemy);
+            taken += restrained(enemy, hero);
+            ++monsters;
+        }
+    const double stats = static_cast<double>(pet.getPetAttack()) * pet.getPetHp();
+    return monsters == 0 ? stats : stats * dealt / taken;
+}
+
+/// The pets that the team has room for, the most worth against the level first.
+std::vector<int> strongestTeam(std::size_t room, const PveConfig& level) {
     std::vector<const PetConfig*> pets;
     for (const PetConfig* pet : UserData::getInstance()->getPet())
         if (isOpenPet(*pet))
             pets.push_back(pet);
-    std::ranges::stable_sort(pets, std::ranges::greater{}, [](const PetConfig* pet) {
-        return std::pair(pet->getPetLevel(), pet->getPetStage());
-    });
+    std::ranges::stable_sort(pets, std::ranges::greater{},
+                             [&](const PetConfig* pet) { return worthAgainst(*pet, level); });
     std::vector<int> team;
     for (const PetConfig* pet : pets)
         if (team.size() < room)
@@ -185,8 +211,11 @@ bool holds(const std::vector<int>& team, int petId) {
 void Player::pickTeam(CustomDataLayer& popup) {
     if (GuidanceHelper::sharedGuidanceHelper()->getCurrGuidanceId() != 0)
         return;
+    const PveConfig* level = PveConfig::getByTag(popup.getCustomTag());
+    if (!level)
+        return;
     const std::vector<int> wanted =
-        strongestTeam(static_cast<std::size_t>(UserData::getInstance()->getBattleSize()));
+        strongestTeam(static_cast<std::size_t>(UserData::getInstance()->getBattleSize()), *level);
     game_.run(popupMotion);
     const std::vector<int> team = popup.getTeam();
     for (std::size_t slot = team.size(); slot > 0; --slot)
@@ -204,6 +233,9 @@ void Player::pickTeam(CustomDataLayer& popup) {
         game_.tap(popup.getLayout()->find("petPanel"));
         game_.run(popupMotion);
     }
+    if (settings_.trace)
+        fmt::print(stderr, "team for level {}: {} (wanted {})\n", popup.getCustomTag(),
+                   fmt::join(popup.getTeam(), " "), fmt::join(wanted, " "));
 }
 
 } // namespace playtest::campaign
