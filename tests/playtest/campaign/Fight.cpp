@@ -18,8 +18,6 @@ namespace {
 
 /// Game time after which a fight counts as hung.
 constexpr float longestFight = 1800;
-constexpr float sceneChange = 90;
-constexpr float popupMotion = 0.6f;
 /// Time for the board to take the move before the player looks again.
 constexpr float moveTaking = 0.3f;
 

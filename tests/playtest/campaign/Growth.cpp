@@ -34,8 +34,8 @@ using namespace tilewander;
 
 namespace {
 
-constexpr float popupMotion = 0.6f;
-constexpr float sceneChange = 10;
+/// A level's popup opens from its button on the map.
+constexpr float popupOpening = 10;
 /// Only a level won with all its stars can be swept.
 constexpr int sweepStars = 3;
 /// The sweep's rewards come in one by one.
@@ -265,7 +265,7 @@ bool Player::sweepBefore(int level) {
                 auto* popup = game_.tryFind<CustomDataLayer>();
                 return popup && popup->getCustomTag() == earlier;
             },
-            sceneChange))
+            popupOpening))
         return false;
     game_.run(popupMotion);
     game_.tap(game_.find<CustomDataLayer>()->getLayout()->find("wipeBtn"));

@@ -24,10 +24,8 @@ using namespace tilewander;
 namespace {
 
 constexpr float firstFightLimit = 900;
-constexpr double secondsPerHour = 3600;
 /// Game time after which a level counts as hung, waits for stamina aside.
 constexpr float levelLimit = 3 * 24 * 3600;
-constexpr float popupMotion = 0.6f;
 
 UserData& profile() {
     return *UserData::getInstance();

@@ -46,6 +46,11 @@ public:
     /// How long the game runs on between two looks at the screen, when nothing is to be done. The game
     /// steps every frame all the same; looking less often only spares the searches of the scene.
     static constexpr float lookAgain = 0.1f;
+    /// A popup's opening or closing, after which it takes touches.
+    static constexpr float popupMotion = 0.6f;
+    /// The longest that a change of scene, with its loading, may take.
+    static constexpr float sceneChange = 90;
+    static constexpr double secondsPerHour = 3600;
 
     struct Settings {
         int lastLevel = 80;

@@ -17,8 +17,6 @@ using namespace tilewander;
 
 namespace {
 
-constexpr float popupMotion = 0.6f;
-constexpr float sceneChange = 90;
 /// A tap that has not left the result by then is tried again.
 constexpr double retapAfter = 5;
 

@@ -17,8 +17,6 @@ namespace {
 constexpr float waitingFrame = 1;
 constexpr int framesBetweenLooks = 60;
 constexpr double longestWait = 48 * 3600;
-constexpr double secondsPerHour = 3600;
-constexpr float popupMotion = 0.6f;
 
 UserData& profile() {
     return *UserData::getInstance();

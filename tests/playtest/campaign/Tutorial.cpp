@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
 namespace playtest::campaign {
 
@@ -120,7 +121,11 @@ bool Player::swipeAsGuided(int action) {
 bool Player::tapAsGuided() {
     auto* layer = game_.find<GuidanceLayer>();
     if (engine::Node* hand = tagged(*layer, GuidanceLayer::tapHandTag)) {
-        game_.tap(hand->getWorldPosition());
+        // The fingertip may rest on the very edge of what it points at; a tap that does nothing is tried
+        // again a little beside it.
+        constexpr std::array<Point, 6> beside{{{0, 0}, {0, -12}, {0, 12}, {0, -24}, {-12, 0}, {12, 0}}};
+        game_.tap(hand->getWorldPosition() +
+                  beside[static_cast<std::size_t>(guidedTries_ - 1) % beside.size()]);
         return true;
     }
     if (engine::Node* arrow = tagged(*layer, GuidanceLayer::arrowTag); arrow && guidedTries_ % 2 == 0) {
