@@ -44,6 +44,7 @@
 #include "config/PetConfig.h"
 #include "config/PropConfig.h"
 #include "config/PveConfig.h"
+#include "config/SkillConfig.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureCache.h"
 #include "engine/armature/ArmatureData.h"
@@ -135,6 +136,9 @@ void growAllPets() {
             pet->setSkillLevel1(rules::maxSkillLevel);
             pet->setSkillLevel2(rules::maxSkillLevel);
             pet->setSkillLevel3(rules::maxSkillLevel);
+            for (const SkillId id : pet->skills)
+                if (SkillConfig* skill = SkillConfig::getByTag(id))
+                    skill->setLevel(rules::maxSkillLevel);
             if (!longest || pet->name.size() > longest->name.size())
                 longest = pet;
         }
