@@ -29,15 +29,16 @@
 #include "config/RechargeConfig.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <string>
 
 namespace tilewander {
 namespace {
 
-/// Long enough for a result popup's stars, bars and buttons, or a sweep's panels.
-constexpr float resultSequence = 8;
-constexpr float sweepDisplay = 2;
-constexpr float settle = 4;
+constexpr float resultSequence = 8; ///< A result popup's stars, bars and buttons.
+constexpr float sweepDisplay = 2;   ///< A sweep's panels, after which its buttons take touches.
+constexpr float settle = 4;         ///< Rising goods, a closing popup, a pet's experience fed to its bar.
 /// Locked pets of stages 2 and 4; the level-begin popup offers one of stage 1, the defeat's tip one of 3.
 constexpr int stageTwoPet = 4;
 constexpr int stageFourPet = lastPetId;
