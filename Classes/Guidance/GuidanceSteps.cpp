@@ -223,7 +223,8 @@ std::optional<BoardCell> propSlot(const GameScene& scene, int slot) {
     Node* node = bar ? bar->slot(slot) : nullptr;
     if (!node)
         return std::nullopt;
-    return BoardCell{centreOf(node->getWorldBoundingBox()), node->getContentSize()};
+    const Rect box = node->getWorldBoundingBox();
+    return BoardCell{centreOf(box), box.size};
 }
 
 constexpr std::array propSlotSteps{60, 83, 98, 103, 113};
@@ -235,7 +236,8 @@ bool layOutPropSlot(GuidanceLayer& layer, const GameScene& scene, int slot) {
     const auto at = propSlot(scene, slot);
     if (!at)
         return false;
-    layer.createClickAni(at->centre, usualHand, handAnchor);
+    // The bar stands on the screen's lower edge: the finger rests on the slot's top, so that the hand shows.
+    layer.createClickAni(at->centre + Point{0, at->size.height / 2}, usualHand, handAnchor);
     layer.addAcceptRect(centredOn(at->centre, at->size));
     return true;
 }
