@@ -36,6 +36,7 @@ constexpr float idleTime = 0.2f;
 /// The longest finger stroke of a swipe, in design units.
 constexpr float longestStroke = 120;
 constexpr int levelsBetweenHomeVisits = 3;
+constexpr int mostStaminaALevelTakes = 10;
 
 enum Action { TapAnywhere = 0, Tap = 1, SwipeLeft, SwipeRight, SwipeUp, SwipeDown };
 
@@ -194,10 +195,34 @@ bool NewPlayer::playMove() {
     const auto offered = rules::allMoves(fight->snapshot());
     if (offered.empty())
         return false;
-    const auto& move = offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(roll_)];
+    // The player sees the longest line on offer, and picks one of those at random.
+    const auto longest =
+        std::ranges::max(offered, {}, [](const rules::Move& m) { return m.hint.size(); }).hint.size();
+    std::vector<const rules::Move*> best;
+    for (const rules::Move& offer : offered)
+        if (offer.hint.size() == longest)
+            best.push_back(&offer);
+    const auto& move = *best[std::uniform_int_distribution<std::size_t>(0, best.size() - 1)(roll_)];
     game_.swipe(fight->cellWorldPosition(move.from), fight->cellWorldPosition(move.to));
     ++freeMoves_;
     return true;
+}
+
+bool NewPlayer::hasStamina() const {
+    return UserData::getInstance()->getPower() >= mostStaminaALevelTakes;
+}
+
+/// Claims what the stamina clock has saved up, or else puts the phone away for a while. The clock counts at
+/// most once a frame, so the time passes in frames of a second.
+void NewPlayer::fetchStamina() {
+    const UserData& profile = *UserData::getInstance();
+    if (auto* saved = game_.tryFind("onlinePowerBtn"); saved && profile.getCurAddPower() > 0) {
+        game_.tap(saved);
+        return;
+    }
+    constexpr int seconds = 120;
+    for (int frame = 0; frame < seconds; ++frame)
+        game_.step(1);
 }
 
 bool NewPlayer::wantsToGoHome() const {
@@ -222,15 +247,20 @@ void NewPlayer::playOn() {
     if (open != popups.end()) {
         if (dynamic_cast<GameResultLayer*>(*open))
             acted = tapFirstShown({"nextBtn", "restartBtn"});
+        else if (dynamic_cast<CustomDataLayer*>(*open) && (wantsToGoHome() || !hasStamina()))
+            acted = close(**open);
         else if (dynamic_cast<CustomDataLayer*>(*open))
-            acted = wantsToGoHome() ? close(**open) : tapFirstShown({"beginBtn"});
+            acted = tapFirstShown({"beginBtn"});
         else
             acted = close(**open);
     } else if (playMove()) {
         acted = true;
     } else if (auto* map = game_.tryFind<MapScene>(); map && popups.empty()) {
         const int newest = UserData::getInstance()->getCustomTag();
-        if (auto* back = game_.tryFind("backBtn"); back && wantsToGoHome()) {
+        if (!hasStamina()) {
+            fetchStamina();
+            acted = true;
+        } else if (auto* back = game_.tryFind("backBtn"); back && wantsToGoHome()) {
             game_.tap(back);
             acted = true;
         } else if (map->getHeadButton()->isVisible() && map->getBtn(newest - 1)) {
@@ -239,7 +269,14 @@ void NewPlayer::playOn() {
         }
     } else if (auto* home = game_.tryFind<MainScene>(); home && popups.empty() && home->getExploreBtn()) {
         homeVisitedAt_ = UserData::getInstance()->getCustomTag();
-        game_.tap(home->getExploreBtn());
+        if (home->getExploreBtn()->getTouchEnable()) {
+            game_.tap(home->getExploreBtn());
+        } else {
+            // Only the island in front takes a tap; a swipe over the sea turns the ring.
+            const Point sea{visibleRect().centre().x,
+                            visibleRect().bottom() + 0.3f * visibleRect().size.height};
+            game_.swipe(sea, sea + Point{-2 * longestStroke, 0});
+        }
         acted = true;
     }
     game_.run(acted ? 1.0f : idleTime);

@@ -46,6 +46,8 @@ private:
     bool playMove();
     bool tapFirstShown(std::initializer_list<std::string_view> names);
     bool wantsToGoHome() const;
+    bool hasStamina() const;
+    void fetchStamina();
 
     Driver& game_;
     std::mt19937_64 roll_;
