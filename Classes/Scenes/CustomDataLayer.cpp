@@ -169,7 +169,7 @@ void CustomDataLayer::initGuide() {
 }
 
 void CustomDataLayer::refreshWipeNum() {
-    getLayout()->setTextOf("haveNum", PropConfig::countOf(ItemId::SweepTicket));
+    showCount(*getLayout(), "haveNum", PropConfig::countOf(ItemId::SweepTicket));
 }
 
 void CustomDataLayer::touchBeginBtnEvent() {
