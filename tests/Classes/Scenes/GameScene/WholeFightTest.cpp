@@ -13,6 +13,7 @@
 #include "config/PropConfig.h"
 #include "config/PveConfig.h"
 #include "engine/armature/ArmatureCache.h"
+#include "engine/base/Chance.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "playtest/Driver.h"
 #include "support/FaultLog.h"
@@ -65,14 +66,16 @@ protected:
     static constexpr float restTimeout = 40;
     static constexpr float offerPause = 0.6f;
     static constexpr float resultTimeout = 30;
+    /// Fights of one match at most, and the step between their seeds.
+    static constexpr int mostFights = 4;
+    static constexpr std::uint64_t otherSeeds = 100;
     static constexpr std::string_view stuckText = "没有糖果可以消除了，游戏结束";
 
-    AWholeFight() : game{{.launch = false, .seed = GetParam().seed}}, roll{GetParam().seed} {
+    AWholeFight() : game{{.launch = false, .seed = GetParam().seed}} {
         UserData& profile = *UserData::getInstance();
         profile.readData();
         // Past every level that opens a prop slot, and the tutorial's.
         profile.setCustomTag(lastLevelId);
-        freezes().setItemNum(1);
         for (const int id : GetParam().heroes) {
             PetConfig::getByTag(id)->setPetLevel(GetParam().heroLevel);
             if (GetParam().heroStage > 0)
@@ -82,11 +85,22 @@ protected:
         // The battle takes its line-up from the level's record.
         PveConfig* board = PveConfig::getByTag(boardLevel);
         board->monsters = monstersOf(GetParam().monsters);
-        GAME_DATAS level{.levelId = board->id,
-                         .background = board->map,
-                         .vHeroIndex = GetParam().heroes,
-                         .vMonsterIndex = board->monsters};
+        level = {.levelId = board->id,
+                 .background = board->map,
+                 .vHeroIndex = GetParam().heroes,
+                 .vMonsterIndex = board->monsters};
         level.mapData.readMap(board->id);
+        startFight(GetParam().seed);
+    }
+
+    /// A new battle of the same match, with a freeze to use.
+    void startFight(std::uint64_t seed) {
+        chance::seed(seed);
+        roll.seed(seed);
+        freezes().setItemNum(1);
+        frozen = revived = stuck = false;
+        heroesMet.clear();
+        monstersMet.clear();
         fight = showBattle(game, level);
     }
 
@@ -203,7 +217,40 @@ protected:
         EXPECT_FALSE(offersRevive());
     }
 
+    /// The checks of one fight's end.
+    void checkOutcome() {
+        EXPECT_EQ(freezes().getItemNum(), 0) << "the freeze was not spent";
+        const bool lost = fight->fighter(Side::Hero).isDead();
+        ASSERT_NE(lost, fight->fighter(Side::Monster).isDead()) << "both sides or neither fell";
+        // The losing side has sent in every member, and a defeat comes only after the revive was taken. No
+        // team at its first stage outlasts the witch, so her line-ups always bring the offer.
+        const auto& param = GetParam();
+        if (param.heroStage == 0 &&
+            std::ranges::find(param.monsters, PetType::NvWu, &Foe::kind) != param.monsters.end()) {
+            EXPECT_TRUE(revived) << "no revive was taken";
+        }
+        if (lost) {
+            EXPECT_TRUE(revived);
+            for (const int id : param.heroes)
+                EXPECT_TRUE(heroesMet.contains(PetType{id})) << "pet " << id << " never fought";
+        } else {
+            for (const Foe& foe : param.monsters)
+                EXPECT_TRUE(monstersMet.contains(foe.kind)) << "kind " << toInt(foe.kind) << " never fought";
+        }
+    }
+
+    static bool fired(SkillId skill) { return wasLogged(fmt::format("skill {} fires", toInt(skill))); }
+    static bool struck(PetType kind) {
+        return wasLogged(fmt::format("normal attack of kind {}", toInt(kind)));
+    }
+
+    bool broughtAllIn() const {
+        return std::ranges::all_of(GetParam().fires, fired) &&
+               std::ranges::all_of(GetParam().attacks, struck);
+    }
+
     playtest::Driver game;
+    GAME_DATAS level;
     std::mt19937_64 roll;
     GameScene* fight = nullptr;
     bool frozen = false;
@@ -213,33 +260,20 @@ protected:
     std::set<PetType> monstersMet;
 };
 
+// Chance decides whether a passive fires, so a match plays further fights, on other seeds, until all of its
+// skills and kinds have come in.
 TEST_P(AWholeFight, EndsInOneResultWithLifeInBounds) {
-    play();
-    EXPECT_EQ(freezes().getItemNum(), 0) << "the freeze was not spent";
-
-    const bool lost = fight->fighter(Side::Hero).isDead();
-    ASSERT_NE(lost, fight->fighter(Side::Monster).isDead()) << "both sides or neither fell";
-    // The losing side has sent in every member, and a defeat comes only after the revive was taken. No team
-    // here outlasts the witch, so her line-ups always bring the offer.
-    const auto& param = GetParam();
-    if (param.heroStage == 0 &&
-        std::ranges::find(param.monsters, PetType::NvWu, &Foe::kind) != param.monsters.end()) {
-        EXPECT_TRUE(revived) << "no revive was taken";
+    for (int fights = 1;; ++fights) {
+        play();
+        checkOutcome();
+        if (HasFailure() || broughtAllIn() || fights == mostFights)
+            break;
+        startFight(GetParam().seed + otherSeeds * static_cast<std::uint64_t>(fights));
     }
-    if (lost) {
-        EXPECT_TRUE(revived);
-        for (const int id : param.heroes)
-            EXPECT_TRUE(heroesMet.contains(PetType{id})) << "pet " << id << " never fought";
-    } else {
-        for (const Foe& foe : param.monsters)
-            EXPECT_TRUE(monstersMet.contains(foe.kind)) << "kind " << toInt(foe.kind) << " never fought";
-    }
-    for (const SkillId skill : param.fires)
-        EXPECT_TRUE(wasLogged(fmt::format("skill {} fires", toInt(skill))))
-            << "skill " << toInt(skill) << " never fired";
-    for (const PetType kind : param.attacks)
-        EXPECT_TRUE(wasLogged(fmt::format("normal attack of kind {}", toInt(kind))))
-            << "kind " << toInt(kind) << " never struck a normal blow";
+    for (const SkillId skill : GetParam().fires)
+        EXPECT_TRUE(fired(skill)) << "skill " << toInt(skill) << " never fired";
+    for (const PetType kind : GetParam().attacks)
+        EXPECT_TRUE(struck(kind)) << "kind " << toInt(kind) << " never struck a normal blow";
 }
 
 using enum PetType;
@@ -247,8 +281,9 @@ using enum SkillId;
 
 // Between them every pet is in a team and every kind of monster, the witch among them, stands in a line-up;
 // the teams that meet the witch fall and are revived, and the stronger ones win. The later fights bring each
-// pet with all three of its skills, some against stronger monsters so that the whole team fights, and meet
-// the monsters that hold the skills no pet has.
+// pet with all three of its skills, some against stronger monsters so that the whole team fights and the
+// monsters live to cast, and meet the monsters that hold the skills no pet has. Each lists what comes in on
+// most of its seeds.
 const std::vector<Match>& matches() {
     static const std::vector<Match> all{
         {{1, 2, 3},
@@ -256,21 +291,21 @@ const std::vector<Match>& matches() {
          10,
          1,
          0,
-         {ZhongJi, HongLiu, PoJia, BuXue, LifeUp, DiYuLeiGuang},
+         {HongLiu, BuXue, LifeUp, DiYuLeiGuang},
          {ShaYu, GuangChong, MoGu, NvWu}},
         {{4, 5, 6},
          {HuoChong, AnChong, WeiSuoShou, NvWu},
          10,
          2,
          0,
-         {ZhuoRe, CanFei, DuGong, AttackUp, LifeUp, DiYuLeiGuang},
+         {AttackUp, LifeUp, DiYuLeiGuang},
          {ShaYu, HuoChong, AnChong, WeiSuoShou, NvWu}},
         {{7, 8, 1},
          {ShuGuai, BianFu, NvWu},
          10,
          3,
          0,
-         {HongLiu, FanJi, JianRen, LifeUp, XiXue, HardShell, DiYuLeiGuang},
+         {JianRen, LifeUp, HardShell, DiYuLeiGuang},
          {ShaYu, ShuGuai, BianFu, NvWu}},
         {{2, 4, 6},
          {ShaYu, MoGu, AnChong, ShuGuai},
@@ -278,51 +313,86 @@ const std::vector<Match>& matches() {
          4,
          0,
          {HongLiu, PoJia, LifeUp, HardShell},
-         {ShaYu, GuangChong, MoGu, ShuGuai}},
-        {{3, 5, 8}, {GuangChong, HuoChong, WeiSuoShou, BianFu}, 20, 5, 0, {BuXue, AttackUp}, {MoGu, BianFu}},
+         {ShaYu, GuangChong}},
+        {{3, 5, 8},
+         {GuangChong, HuoChong, WeiSuoShou, BianFu},
+         20,
+         5,
+         0,
+         {BuXue, AttackUp, XiXue},
+         {MoGu, HuoChong, WeiSuoShou, BianFu}},
         {{2, 3, 1},
          {{MoGu, JiYun}, {GuangChong, SuGong}, {WeiSuoShou, XuShi}},
          3,
          4,
          4,
-         {LianJi, PoJia, BuXue, DuoShan, JiYun, SuGong, AttackUp, LifeUp, XuShi},
+         {LianJi, PoJia, BuXue, AttackUp, LifeUp, XuShi},
          {GuangChong, MoGu, WeiSuoShou}},
+        {{1, 6},
+         {{GuangChong, SuGong}, {ShaYu, ZhongJi}, {MoGu, DuGong}, {MoGu, JiYun}},
+         20,
+         9,
+         4,
+         {ZhongJi, HongLiu, AttackUp, LifeUp},
+         {ShaYu, MoGu}},
+        {{6, 1},
+         {{MoGu, DuGong}, {MoGu, JiYun}, {GuangChong, SuGong}},
+         6,
+         10,
+         4,
+         {PoJia, BuXue, DuGong, SuGong, LifeUp, DefenceUp},
+         {GuangChong, MoGu, WeiSuoShou}},
+        {{7, 3},
+         {{MoGu, JiYun}, {ShaYu, JiYun}},
+         10,
+         11,
+         4,
+         {HongLiu, FanJi, BuXue, JiYun, JianRen, LifeUp, DefenceUp},
+         {ShaYu, MoGu, ShuGuai}},
         {{5, 6, 4},
          {{WeiSuoShou, XuanYun}, {ShaYu, QiangZhuang}},
          34,
          2,
          4,
-         {DuGong, SuGong, XuShi, XuanYun, DefenceUp, HardShell, QiangZhuang},
+         {NiXi, XuShi, XuanYun, DefenceUp, HardShell, QiangZhuang},
          {ShaYu, AnChong, WeiSuoShou}},
-        {{8, 7, 2},
-         {{BianFu, ShiXue}, {GuangChong, MoMian}},
-         42,
-         3,
-         4,
-         {LifeUp, ShiXue, MoMian},
-         {GuangChong, BianFu}},
+        {{8, 2}, {{BianFu, CuiMian}}, 25, 7, 4, {AttackUp, LifeUp, CuiMian, ShiXue}, {GuangChong, BianFu}},
+        {{8, 7, 2}, {{BianFu, ShiXue}, {GuangChong, MoMian}}, 42, 3, 4, {LifeUp, MoMian}, {BianFu}},
         {{3, 5, 8},
          {{HuoChong, LieYan}, {GuangChong, ShenDun}},
          44,
          1,
          4,
-         {BuXue, CanFei, AttackUp, LifeUp, CuiMian, LieYan, ShenDun},
+         {BuXue, AttackUp, LifeUp, LieYan, ShenDun},
          {GuangChong, MoGu, HuoChong, AnChong, BianFu}},
         {{6, 5, 4},
          {{ShaYu, QiangZhuang}, {ShuGuai, TieBi}, {AnChong, WuMian}, {NvWu, DiYuLeiGuang}},
          30,
          2,
          4,
-         {HongLiu, FanJi, ZhuoRe, CanFei, AttackUp, NiXi, LifeUp, XuanYun, DefenceUp, QiangZhuang, TieBi,
-          WuMian, DiYuLeiGuang},
-         {ShaYu, HuoChong, AnChong, WeiSuoShou, ShuGuai, NvWu}},
-        {{4, 6, 7},
-         {{MoGu, FuSheng}, {HuoChong, FuSheng}},
-         50,
+         {FanJi, NiXi, LifeUp, DefenceUp, QiangZhuang, TieBi, WuMian, DiYuLeiGuang},
+         {ShaYu, AnChong, WeiSuoShou, ShuGuai, NvWu}},
+        {{3, 4, 6},
+         {{MoGu, FuSheng}, {HuoChong, FuSheng}, {AnChong, FuSheng}},
+         60,
          3,
          4,
-         {BuXue, AttackUp, BaoJi, DefenceUp, LieYan, FuSheng},
-         {MoGu, HuoChong, WeiSuoShou}},
+         {BuXue, CanFei, AttackUp, BaoJi, DefenceUp, LieYan, FuSheng},
+         {MoGu, HuoChong, AnChong, WeiSuoShou}},
+        {{3, 7},
+         {{WeiSuoShou, DuoShan}, {GuangChong, DuoShan}},
+         20,
+         13,
+         4,
+         {PoJia, BuXue, DuoShan, DefenceUp},
+         {GuangChong, MoGu, ShuGuai}},
+        {{4, 2},
+         {{HuoChong, ZhuoRe}, {BianFu, ZhuoRe}},
+         20,
+         15,
+         4,
+         {PoJia, ZhuoRe, AttackUp},
+         {GuangChong, HuoChong, BianFu}},
     };
     return all;
 }
