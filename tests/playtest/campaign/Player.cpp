@@ -23,6 +23,7 @@ using namespace tilewander;
 
 namespace {
 
+/// Game time for the scripted first fight and its tutorial.
 constexpr float firstFightLimit = 900;
 /// Game time after which a level counts as hung, waits for stamina aside.
 constexpr float levelLimit = 3 * 24 * 3600;
@@ -95,7 +96,7 @@ LevelRow Player::playLevel(int level) {
             game_.run(lookAgain);
         } else if (game_.tryFind<GameScene>()) {
             if (fights_++ >= settings_.mostFights)
-                throw std::runtime_error(fmt::format("stuck at level {} after {} fights", level, fights_));
+                throw std::runtime_error(fmt::format("stuck after {} fights in all", fights_));
             ++row.fights;
             prepared = false;
             if (fight(row.rounds) == Outcome::Won) {
@@ -125,7 +126,7 @@ LevelRow Player::playLevel(int level) {
             game_.run(lookAgain);
         }
     }
-    throw std::runtime_error(fmt::format("level {} is not won after {} s", level, levelLimit));
+    throw std::runtime_error(fmt::format("not won after {} s of play", levelLimit));
 }
 
 void Player::beginLevel(CustomDataLayer& popup, int level, LevelRow& row) {
