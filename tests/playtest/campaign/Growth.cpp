@@ -123,6 +123,9 @@ void Player::upgradePet(int petId) {
         for (int times = 0; pet.isCanUpSkill(slot) && times < mostUses; ++times)
             upgradeWith<PetSkillUpLayer>(*home, fmt::format("skillBtn{:02}", slot), "upgradeBtn");
     closePopups();
+    if (settings_.trace)
+        fmt::print(stderr, "pet {} grown to level {}, stage {}, skills {} {} {}\n", petId, pet.getPetLevel(),
+                   pet.getPetStage(), pet.getSkillLevel(1), pet.getSkillLevel(2), pet.getSkillLevel(3));
 }
 
 void Player::usePotions(PetHomeLayer& home) {
