@@ -35,6 +35,9 @@ constexpr float holeThreshold = 0.9f;
 constexpr float enableDelay = 0.5f;
 constexpr float dialogWidgetScale = 0.8f;
 constexpr float dialogMargin = 90;
+constexpr int dialogZ = 2;
+/// Above the words: on a small screen the words may stand close to the target, and the hand must show.
+constexpr int pointerZ = 3;
 constexpr int witchHead = 11;
 constexpr int prelude = 9999;
 
@@ -85,6 +88,11 @@ Rect shownArea() {
 /// The dialogs are drawn for the design's width; a narrower screen shrinks them to fit.
 float dialogFit() {
     return std::min(1.0f, shownArea().size.width / rules::designWidth);
+}
+
+/// How much the popups shrink on this screen.
+float popupFit() {
+    return std::min(Global::toIns()->getDesignScale(), 1.0f);
 }
 
 bool limitsInput(int action) {
@@ -182,15 +190,15 @@ void GuidanceLayer::buildDialog() {
         const float width = node->getContentSize().width * fit;
         node->setPosition(
             {step_->appear == FromLeft ? area.left() - width : area.right() + width, area.bottom()});
-        dialogLayer_->addChild(node, 2, dialogTag);
+        dialogLayer_->addChild(node, dialogZ, dialogTag);
         break;
     }
     case Widget: {
         auto* group = Node::create();
         group->setContentSize(getContentSize());
-        dialogLayer_->addChild(group, 2, dialogGroupTag);
+        dialogLayer_->addChild(group, dialogZ, dialogGroupTag);
         auto* widget = ui::Layout::load("guidanceDlg.json");
-        widget->setScale(dialogWidgetScale * fit);
+        widget->setScale(dialogWidgetScale * popupFit());
         widget->setVisibleOf("dlg_1", step_->head != witchHead);
         widget->setVisibleOf("dlg_2", step_->head == witchHead);
         widget->setTextOf("content_1", step_->word);
@@ -210,20 +218,23 @@ void GuidanceLayer::buildDialog() {
                                  area.bottom() + size.height + dialogMargin, middle + size.height,
                                  middle - size.height};
         node->setPosition({area.left() - size.width, heights[std::clamp(step_->position, 0, 3)]});
-        dialogLayer_->addChild(node, 2, dialogTag);
+        dialogLayer_->addChild(node, dialogZ, dialogTag);
         break;
     }
     default: break;
     }
 }
 
+// The panel speaks over the popups, which shrink about the screen's middle on a smaller screen: it stands
+// where it would on the design's screen, and shrinks with them, so that it keeps clear of the same widgets.
 Point GuidanceLayer::dialogWidgetHome(Size widget) const {
-    const Rect area = shownArea();
-    const float half = widget.height / 2;
-    const float middle = area.centre().y;
-    const std::array heights{area.top() - half - dialogMargin, area.bottom() + half + dialogMargin,
-                             middle + half, middle - half};
-    return {area.centre().x, heights[std::clamp(step_->position, 0, 3)]};
+    const float fit = popupFit();
+    const float half = widget.height / fit / 2;
+    const float middle = rules::designHeight / 2;
+    const std::array heights{rules::designHeight - half - dialogMargin, half + dialogMargin, middle + half,
+                             middle - half};
+    const Point centre = shownArea().centre();
+    return {centre.x, centre.y + (heights[std::clamp(step_->position, 0, 3)] - middle) * fit};
 }
 
 Node* GuidanceLayer::dialog() const {
@@ -490,7 +501,7 @@ void GuidanceLayer::createClickAni(Point at, float scale, Point anchor) {
     hand->setScale(scale);
     hand->setPosition(at);
     hand->play("shouzhidianji");
-    dialogLayer_->addChild(hand, 0, tapHandTag);
+    dialogLayer_->addChild(hand, pointerZ, tapHandTag);
 }
 
 void GuidanceLayer::createArrowAni(Point at, Direction direction) {
@@ -500,7 +511,7 @@ void GuidanceLayer::createArrowAni(Point at, Direction direction) {
     };
     constexpr std::array bobs{Bob{0, {0, 15}}, Bob{180, {0, -15}}, Bob{-90, {-15, 0}}, Bob{90, {15, 0}}};
     const Bob& bob = bobs[std::clamp(static_cast<int>(direction), 1, 4) - 1];
-    auto* arrow = addPicture(*dialogLayer_, "getWayArrow.png", {at, centred, 0, arrowTag});
+    auto* arrow = addPicture(*dialogLayer_, "getWayArrow.png", {at, centred, pointerZ, arrowTag});
     arrow->setRotation(bob.turn);
     if (step_->id == 24)
         arrow->setScale(0.5f);
@@ -522,8 +533,8 @@ void loopHand(Node& hand, Point from, Point to) {
 // The hand is drawn upright with its fingertip at the top, so it needs no turning for any swipe: it points at
 // the screen and travels the way of the swipe.
 void GuidanceLayer::createGestureAni(Point at, Direction direction) {
-    auto* arrow = addPicture(*dialogLayer_, "guidanceGestureArrow.png", {at});
-    auto* hand = addPicture(*dialogLayer_, "guidanceHand.png", {at, {0.5f, 1}});
+    auto* arrow = addPicture(*dialogLayer_, "guidanceGestureArrow.png", {at, centred, pointerZ});
+    auto* hand = addPicture(*dialogLayer_, "guidanceHand.png", {at, {0.5f, 1}, pointerZ});
     hand->setScale(0.8f);
     const float half = arrow->getContentSize().width / 2;
     switch (direction) {
@@ -545,7 +556,7 @@ void GuidanceLayer::createGestureAni(Point at, Direction direction) {
 }
 
 void GuidanceLayer::createGestureAniCandy(Point at, float distance, Direction direction, bool flip) {
-    auto* hand = addPicture(*dialogLayer_, "guidanceHand.png", {at, {0.5f, 1}, 0, swipeHandTag});
+    auto* hand = addPicture(*dialogLayer_, "guidanceHand.png", {at, {0.5f, 1}, pointerZ, swipeHandTag});
     hand->setScale(0.5f);
     const float length = std::trunc(distance);
     Point offset;
