@@ -36,7 +36,7 @@ bool firstMinutesDone() {
 }
 
 /// Plays from a new profile up to the step, presses the back key there and ends the process as the
-/// system would: what the game had saved is all that the next launch finds.
+/// system does after a finished activity: what the game had saved is all that the next launch finds.
 [[noreturn]] void playAndQuit(const std::filesystem::path& profile, int step) {
     try {
         playtest::Driver game({.profile = profile});
@@ -45,6 +45,8 @@ bool firstMinutesDone() {
             if (seen.step != step)
                 return;
             game.backKey();
+            // The host finishes its activity, which sends the game to the background first.
+            game.enterBackground();
             std::_Exit(game.host().hasFinished ? 0 : 3);
         });
         player.playUntil(firstMinutesDone, playTime);

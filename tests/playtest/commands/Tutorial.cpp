@@ -36,7 +36,10 @@ int playTutorial(Options options, const TutorialOptions& tutorial) {
         game.screenshot(file);
         fmt::print("{:6.1f} s: step {} on {} after {} moves: {} targets{}{}{}\n", game.elapsed(), seen.step,
                    seen.page, seen.movesBefore, seen.accepted.size(), seen.dialog ? ", words" : "",
-                   seen.textsOutsideTheirBox.empty() ? "" : ", TEXT OUTSIDE", monsterLife(game));
+                   seen.textsOutsideTheirBox.empty()
+                       ? std::string()
+                       : fmt::format(", TEXT OUTSIDE: {}", seen.textsOutsideTheirBox.front()),
+                   monsterLife(game));
     });
     auto& guidance = *tilewander::GuidanceHelper::sharedGuidanceHelper();
     try {
