@@ -1,0 +1,133 @@
+#!/usr/bin/python3
+"""Measures the packaged sounds, or a recording of the mixer, so that they can be judged without ears.
+
+    tools/bake/sound/measure.py DATA/Music [--pictures DIR] [--only NAME ...]
+    tools/bake/sound/measure.py --recording FILE.raw [--rate 44100]    # signed 16-bit stereo, as SDL writes it
+
+For each file: its length, the first sound, the peak, the loudness of its loudest tenth of a second, the
+brightness (the frequency that halves its energy) and, for a tune, how well its end meets its beginning.
+"""
+import sys
+from pathlib import Path
+
+# Run as a script, this folder would come first and its signal.py would hide the standard module.
+sys.path[0] = str(Path(__file__).resolve().parents[2])
+
+import argparse  # noqa: E402
+import subprocess  # noqa: E402
+import tempfile  # noqa: E402
+import wave  # noqa: E402
+
+import numpy as np  # noqa: E402
+
+from bake.sound.signal import RATE, high_pass, loudness  # noqa: E402
+
+# A stretch this far under the loudest is quiet enough to count as silence.
+SILENT_BELOW = -60
+# Samples at or above this are taken to have been clipped on the way.
+CLIPPED_AT = 0.999
+# The seam of a loop is compared over this many seconds on either side.
+SEAM_SECONDS = 0.05
+
+
+def decoded(path):
+    """The samples of an MP3 as rows of channels, between -1 and 1, without the encoder's padding."""
+    with tempfile.TemporaryDirectory() as folder:
+        out = Path(folder, "decoded.wav")
+        subprocess.run(["lame", "--quiet", "--decode", str(path), str(out)], check=True)
+        with wave.open(str(out)) as file:
+            frames = np.frombuffer(file.readframes(file.getnframes()), "<i2")
+            return frames.reshape(-1, file.getnchannels()).astype(float) / 32768
+
+
+def decibels(value):
+    return 20 * np.log10(max(value, 1e-9))
+
+
+def brightness(mono):
+    spectrum = np.abs(np.fft.rfft(mono)) ** 2
+    energy = np.cumsum(spectrum)
+    return np.fft.rfftfreq(len(mono), 1 / RATE)[np.searchsorted(energy, energy[-1] / 2)]
+
+
+def seam(rows):
+    """How far the jump from the last sample to the first stands out from the tune's own steps, and the
+    level just before and after the seam in decibels."""
+    steps = np.abs(np.diff(rows, axis=0)).max(axis=1)
+    jump = np.abs(rows[0] - rows[-1]).max()
+    span = round(SEAM_SECONDS * RATE)
+    before, after = (decibels(np.sqrt(np.mean(part**2))) for part in (rows[-span:], rows[:span]))
+    return jump / np.percentile(steps, 99.9), before, after
+
+
+def quiet_level(rows, share=0.05):
+    """The level in decibels that only the given share of the tune's stretches of `SEAM_SECONDS` fall under."""
+    span = round(SEAM_SECONDS * RATE)
+    stretches = rows[: len(rows) // span * span].reshape(-1, span, rows.shape[1])
+    return np.percentile([decibels(level) for level in np.sqrt((stretches**2).mean(axis=(1, 2)))], share * 100)
+
+
+def facts(rows):
+    mono = rows.mean(axis=1)
+    peak = np.abs(rows).max()
+    level = loudness(mono)
+    audible = np.flatnonzero(np.abs(mono) > peak * 10 ** (SILENT_BELOW / 20))
+    return {
+        "seconds": len(rows) / RATE,
+        "onset": audible[0] / RATE if len(audible) else float("nan"),
+        "peak": decibels(peak),
+        "clipped": int((np.abs(rows) >= CLIPPED_AT).sum()),
+        "loudness": decibels(level),
+        "bright": brightness(high_pass(mono, 40)) if len(mono) else 0,
+    }
+
+
+def spectrogram(mono, path, height=256):
+    """A picture of the sound: time to the right, pitch up on a scale of octaves, 60 dB from black to white."""
+    from PIL import Image
+
+    size, hop = 2048, 256
+    frames = np.lib.stride_tricks.sliding_window_view(np.pad(mono, size), size)[::hop] * np.hanning(size)
+    power = 20 * np.log10(np.abs(np.fft.rfft(frames)) + 1e-9)
+    bins = np.geomspace(40, 16000, height) / RATE * size
+    rows = np.array([power[:, int(b)] for b in bins[::-1]])
+    shade = np.clip((rows - rows.max() + 60) / 60, 0, 1)
+    Image.fromarray((shade * 255).astype(np.uint8)).resize((max(shade.shape[1], 64), height)).save(path)
+
+
+def report(name, rows, pictures):
+    values = facts(rows)
+    line = "{:<22} {seconds:6.2f}s onset {onset:5.3f} peak {peak:6.1f} clip {clipped:3d} loud {loudness:6.1f}"
+    line = line.format(name, **values) + f" bright {values['bright']:6.0f} Hz"
+    if values["seconds"] > 10:
+        jump, before, after = seam(rows)
+        line += f"  seam jump x{jump:.2f} level {before:.1f} -> {after:.1f} (quietest twentieth {quiet_level(rows):.1f})"
+    print(line)
+    if pictures:
+        spectrogram(rows.mean(axis=1), pictures / f"{name}.png")
+    return values
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("folder", type=Path, nargs="?")
+    parser.add_argument("--pictures", type=Path)
+    parser.add_argument("--only", nargs="*")
+    parser.add_argument("--recording", type=Path)
+    parser.add_argument("--rate", type=int, default=RATE)
+    arguments = parser.parse_args()
+    if arguments.pictures:
+        arguments.pictures.mkdir(parents=True, exist_ok=True)
+    if arguments.recording:
+        rows = np.fromfile(arguments.recording, "<i2").reshape(-1, 2).astype(float) / 32768
+        report(arguments.recording.stem, rows, arguments.pictures)
+        return
+    levels = []
+    for path in sorted(arguments.folder.glob("*.mp3")):
+        if not arguments.only or path.stem in arguments.only:
+            levels.append(report(path.stem, decoded(path), arguments.pictures)["loudness"])
+    print(f"loudness {min(levels):.1f} to {max(levels):.1f}, spread {np.std(levels):.1f} dB")
+
+
+if __name__ == "__main__":
+    main()
