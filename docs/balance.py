@@ -5,7 +5,8 @@
 
 Top: the share of seeds that won each level at the first try, against the band it should lie in.
 Bottom: the rounds of each level's winning fight, as the median and the range over the seeds.
-Bosses (every fifth level) are drawn darker, and the chapters are marked off.
+Bosses (every fifth level) are drawn darker, and the chapters are marked off. The figures that the
+targets name are printed as well.
 """
 
 import csv
@@ -118,8 +119,35 @@ def draw_rounds(draw, font, by_level):
         text(draw, (x_of(level), bottom + 6), str(level), font, "mt")
 
 
+def share(rows):
+    return sum(int(row["first_try"]) for row in rows) / len(rows) if rows else 0
+
+
+def summary(by_level):
+    """The figures that the campaign's targets name, over all the seeds."""
+    rows = [row for level in sorted(by_level) for row in by_level[level]]
+    seeds = sorted({row["seed"] for row in rows}, key=int)
+    per_seed = {seed: [row for row in rows if row["seed"] == seed] for seed in seeds}
+    lines = [f"seeds {len(seeds)}"]
+    for seed, own in per_seed.items():
+        lines.append(f"  seed {seed}: levels {len(own)}, fights {sum(int(r['fights']) for r in own)}, "
+                     f"first try {share(own):.3f}, waited {sum(float(r['wait_hours']) for r in own):.2f} h")
+    lines.append(f"most fights in a campaign {max(sum(int(r['fights']) for r in own) for own in per_seed.values())}")
+    lines.append(f"first try, levels 1-10: {share([r for r in rows if int(r['level']) <= 10]):.3f}")
+    lines.append(f"first try, all levels: {share(rows):.3f}")
+    lines.append(f"first try, bosses: {share([r for r in rows if int(r['level']) % 5 == 0]):.3f}, "
+                 f"others: {share([r for r in rows if int(r['level']) % 5]):.3f}")
+    chapters = [share([r for r in rows if (int(r['level']) - 1) // 10 == c]) for c in range(LEVELS // 10)]
+    lines.append("first try by chapter: " + " ".join(f"{value:.2f}" for value in chapters))
+    lines.append(f"median rounds of a won fight: {statistics.median(int(r['rounds']) for r in rows)}")
+    lines.append(f"hours waited for stamina in levels 1-15: "
+                 f"{sum(float(r['wait_hours']) for r in rows if int(r['level']) <= 15):.2f}")
+    return "\n".join(lines)
+
+
 def main(out, files):
     by_level = read_rows(files)
+    print(summary(by_level))
     picture = Image.new("RGB", (WIDTH, HEIGHT), "white")
     draw = ImageDraw.Draw(picture)
     try:
