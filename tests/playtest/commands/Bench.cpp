@@ -196,7 +196,8 @@ public:
     Bench(Driver& game, const Settings& settings) : game_(game), settings_(settings) {}
 
     std::vector<Scene> scenes() {
-        game_.waitFor<MainScene>(sceneTimeout);
+        Renderer::setCurrent(&game_.view().renderer);
+        drawUntil([this] { return !game_.isChangingScene() && game_.tryFind<MainScene>(); }, "the main page");
         closeAll();
         std::vector<Scene> all;
         all.push_back(petHome());
@@ -209,6 +210,7 @@ public:
 
     /// Seconds of each whole fight, played by moves on the silent renderer.
     std::vector<double> fights() {
+        Renderer::setCurrent(nullptr);
         PetConfig::getByTag(firstPetId)->setPetLevel(rules::maxPetLevel);
         std::vector<double> seconds;
         for (int fight = 0; fight < settings_.fights; ++fight) {
@@ -226,13 +228,29 @@ private:
         game_.step();
     }
 
-    /// Measures frames; `before` may touch the game before each frame's logic. Only here does the game
-    /// draw with GL: elsewhere the stepped clock would outrun the decoding of pictures that a scene waits
-    /// for.
+    /// A frame drawn as a host draws it, which also keeps the stepped clock from outrunning the decoding of
+    /// the pictures that a scene waits for. The silent renderer draws nothing.
+    void drawFrame() {
+        game_.step();
+        if (Renderer& renderer = Renderer::current(); &renderer == &game_.view().renderer)
+            renderer.renderFrame();
+    }
+    void drawFor(float seconds) {
+        for (float left = seconds; left > 0; left -= Driver::frameTime)
+            drawFrame();
+    }
+    void drawUntil(const std::function<bool()>& condition, std::string_view what) {
+        for (float waited = 0; !condition(); waited += Driver::frameTime) {
+            if (waited > sceneTimeout)
+                throw std::runtime_error(fmt::format("still waiting for {} after {} s", what, sceneTimeout));
+            drawFrame();
+        }
+    }
+
+    /// Measures frames; `before` may touch the game before each frame's logic.
     Scene measure(std::string name, int limit, const std::function<void(int)>& before = {}) {
         Scene scene{std::move(name), limit, {}, {}};
         auto& view = game_.view();
-        Renderer::setCurrent(&view.renderer);
         for (int frame = -warmFrames; frame < settings_.frames; ++frame) {
             if (before)
                 before(frame);
@@ -247,7 +265,6 @@ private:
             scene.frames.push_back(millisecondsSince(start));
             scene.drawCalls = std::max(scene.drawCalls, view.renderer.drawCalls());
         }
-        Renderer::setCurrent(nullptr);
         if (!settings_.shots.empty())
             saveShot(scene.name, view.renderer.readPixels());
         return scene;
@@ -265,7 +282,7 @@ private:
         auto& page = *game_.find<MainScene>();
         openPopup<PetHomeLayer>(page, PopupTag::petHome, "home.json",
                                 UserData::getInstance()->getCurPetTag());
-        game_.run(2);
+        drawFor(2);
         Scene scene = measure("pet home", otherLimit);
         closeAll();
         return scene;
@@ -274,9 +291,9 @@ private:
     /// Flings the map up and down, measuring the glide that follows each fling.
     Scene mapGlide() {
         game_.tap(game_.find<MainScene>()->getExploreBtn());
-        game_.waitFor<MapScene>(sceneTimeout);
+        drawUntil([this] { return !game_.isChangingScene() && game_.tryFind<MapScene>(); }, "the map");
         constexpr float entryTime = 8;
-        game_.run(entryTime);
+        drawFor(entryTime);
         closeAll();
         constexpr int flingEvery = 60;
         constexpr int flingFrames = 4;
@@ -303,7 +320,7 @@ private:
         if (change)
             change(level);
         fight_ = showBattle(game_, level);
-        game_.waitUntil([this] { return fight_->awaitsMove(); }, sceneTimeout);
+        drawUntil([this] { return fight_->awaitsMove(); }, "the first move of a fight");
         return *fight_;
     }
 
