@@ -79,6 +79,32 @@ TEST_F(StoreTest, AFailedWriteIsLoggedLosesNothingAndIsTriedAgain) {
     EXPECT_EQ(store.getInt("coins"), 2);
 }
 
+TEST_F(StoreTest, AReadOnlyFolderIsLoggedAndItsSaveKept) {
+    open();
+    saveCoins(1);
+    store.close();
+    const auto saved = files::readPlain(folder.path() / "profile.sav");
+    namespace fs = std::filesystem;
+    fs::permissions(folder.path() / "profile.sav",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto readAndEnter = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(folder.path(), readAndEnter);
+    const auto playOnAReadOnlyFolder = [&] {
+        // Root may write anywhere, so the game runs as nobody.
+        constexpr uid_t nobody = 65534;
+        if (getuid() == 0 && setuid(nobody) != 0)
+            std::_Exit(2);
+        if (store.open(folder.path()) || store.getInt("coins") != 1)
+            std::_Exit(3);
+        saveCoins(2);
+        std::_Exit(wasLogged("cannot save the profile") && wasLogged("Permission denied") ? 0 : 4);
+    };
+    EXPECT_EXIT(playOnAReadOnlyFolder(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(files::readPlain(folder.path() / "profile.sav"), saved);
+    fs::permissions(folder.path(), fs::perms::owner_all);
+}
+
 TEST_F(StoreTest, AKillAtAnyMomentLeavesAWholeFrame) {
     constexpr int kills = 200;
     std::mt19937 random(1);
