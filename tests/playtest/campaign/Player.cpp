@@ -99,7 +99,9 @@ LevelRow Player::playLevel(int level) {
                 throw std::runtime_error(fmt::format("stuck after {} fights in all", fights_));
             ++row.fights;
             prepared = false;
-            if (fight(row.rounds) == Outcome::Won) {
+            const Outcome outcome = fight(row.rounds);
+            totals_.rounds.push_back(row.rounds);
+            if (outcome == Outcome::Won) {
                 row.stars = PveConfig::getByTag(level)->getStar();
                 row.teamLevel = bestTeamLevel();
                 leaveResult("nextBtn");

@@ -30,6 +30,7 @@ struct LevelRow {
 /// What the whole campaign took.
 struct Totals {
     std::vector<LevelRow> rows;
+    std::vector<int> rounds; ///< Of every fight, won or lost.
     int payments = 0;
     double realSeconds = 0;
     double gameSeconds = 0;

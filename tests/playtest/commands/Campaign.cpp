@@ -59,12 +59,10 @@ std::string summary(const Totals& totals) {
     int fights = 0;
     int firstTries = 0;
     double waited = 0;
-    std::vector<int> rounds;
     for (const LevelRow& row : totals.rows) {
         fights += row.fights;
         firstTries += row.fights == 1;
         waited += row.waited;
-        rounds.push_back(row.rounds);
     }
     const double rate = totals.rows.empty() ? 0 : static_cast<double>(firstTries) / totals.rows.size();
     // How many times faster than real time the game ran, waits included.
@@ -72,8 +70,8 @@ std::string summary(const Totals& totals) {
     return fmt::format(R"({{"levels_won": {}, "fights": {}, "first_try_rate": {:.3f}, "median_rounds": {}, )"
                        R"("payments": {}, "stamina_wait_hours": {:.2f}, "times_real_time": {:.0f}, )"
                        R"("real_seconds": {:.1f}}})",
-                       totals.rows.size(), fights, rate, median(rounds), totals.payments, waited, speed,
-                       totals.realSeconds);
+                       totals.rows.size(), fights, rate, median(totals.rounds), totals.payments, waited,
+                       speed, totals.realSeconds);
 }
 
 /// What a crash reports: the seed and the level. Written before each level, read by the signal handler.
