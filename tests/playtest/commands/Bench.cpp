@@ -199,6 +199,9 @@ public:
         Renderer::setCurrent(&game_.view().renderer);
         drawUntil([this] { return !game_.isChangingScene() && game_.tryFind<MainScene>(); }, "the main page");
         closeAll();
+        // The page's buttons fly in before they take a touch.
+        constexpr float pageTime = 3;
+        drawFor(pageTime);
         std::vector<Scene> all;
         all.push_back(petHome());
         all.push_back(mapGlide());
@@ -280,11 +283,13 @@ private:
 
     Scene petHome() {
         auto& page = *game_.find<MainScene>();
-        openPopup<PetHomeLayer>(page, PopupTag::petHome, "home.json",
-                                UserData::getInstance()->getCurPetTag());
+        auto* popup = openPopup<PetHomeLayer>(page, PopupTag::petHome, "home.json",
+                                              UserData::getInstance()->getCurPetTag());
         drawFor(2);
         Scene scene = measure("pet home", otherLimit);
-        closeAll();
+        // Closed as the player closes it, which gives the page its touches back.
+        game_.tap(popup->getCloseButton());
+        drawFor(1);
         return scene;
     }
 
