@@ -11,7 +11,7 @@
 namespace tilewander {
 namespace {
 
-constexpr float iconScale = 0.7f;
+constexpr float iconScale = 1.2f; // fills the 120-unit slot inside its rim
 constexpr std::array typeMarks{"shitou", "jiandao", "bu"};
 
 const char* typeName(AttackType type) {
