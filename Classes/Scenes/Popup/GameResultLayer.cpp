@@ -37,11 +37,23 @@ constexpr std::string_view landingFile = "chuchangpz.ExportJson";
 constexpr int maxStars = 3;
 constexpr int teamPanels = 3;
 constexpr int dropSlots = 6;
+/// The distance between the middles of two loot slots of the layout.
+constexpr float dropPitch = 86;
 constexpr int lastTaskLevel = 99;
 constexpr float barInterval = 0.01f;
 constexpr int petZ = 100;
 /// How far above the top of its panel a landed pet's middle is: it stands just on the panel.
 constexpr float petStandHeight = 70;
+
+/// Moves the first `shown` loot slots, laid out from the left, to the middle of their plate.
+void centreDrops(ui::Widget& layout, int shown) {
+    const float shift = dropPitch * static_cast<float>(dropSlots - shown) / 2;
+    for (int slot = 1; slot <= shown; ++slot)
+        for (const char* name : {"dropBg_%d", "numBg_%d"}) {
+            ui::Widget& widget = *layout.find(Lang::format(name, slot));
+            widget.setPositionX(widget.getPosition().x + shift);
+        }
+}
 
 int upgradeExp(int level) {
     const ExpConfig* step = ExpConfig::getByTag(level);
@@ -151,7 +163,6 @@ void GameResultLayer::initBattleTeam() {
     if (teamIds_.size() > teamPanels)
         teamIds_.resize(teamPanels);
 
-    ArmatureCache::instance().addFile("chuchang.png", "chuchang.plist", landingFile);
     ArmatureCache::instance().addFile("chuchangpz0.png", "chuchangpz0.plist", landingFile);
     for (const int petId : teamIds_) {
         armatureNames_.push_back(loadPetArmature(petId));
@@ -405,6 +416,7 @@ void GameResultLayer::initDrop() {
             showDrop(slot, item->id, 1);
         }
     }
+    centreDrops(layout, std::min(dropSlots, static_cast<int>(rewards.size())));
     const float wait = rewards.empty() ? 0.7f : 0.7f + 0.1f * static_cast<float>(rewards.size() - 1);
     runAfter(wait, [this] { showWinBtnAction(); });
     layout.find("Label_106")->runAction(fadeIn(0.2f));

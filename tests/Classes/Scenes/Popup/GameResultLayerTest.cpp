@@ -74,6 +74,22 @@ TEST_F(TheResultPopup, PaysAWinByTheBestStarsOnceWithOneOfEachOfFiveItems) {
     EXPECT_TRUE(game.isChangingScene());
 }
 
+TEST_F(TheResultPopup, CentresTheLootOnItsPlate) {
+    PveConfig::getByTag(3)->setStar(3);
+    profile.setCustomTag(3);
+    profile.addRewardItem({{ItemId::Coin, 50}, {ItemId::Hammer, 1}});
+    auto& layout = *open(true, 3)->getLayout();
+    const ui::Widget& first = *layout.find("dropBg_1");
+    const ui::Widget& second = *layout.find("dropBg_2");
+    ASSERT_TRUE(first.isVisible() && second.isVisible());
+    EXPECT_FALSE(layout.find("dropBg_3")->isVisible());
+    // A child's place counts from its parent's anchor, the plate's middle.
+    EXPECT_FLOAT_EQ(first.getPosition().x + second.getPosition().x, 0);
+    EXPECT_FLOAT_EQ(layout.find("numBg_1")->getPosition().x - first.getPosition().x,
+                    layout.find("numBg_2")->getPosition().x - second.getPosition().x)
+        << "each count keeps to its slot";
+}
+
 TEST_F(TheResultPopup, LeavesTheNewestLevelAloneAfterAWinOnAnOlderOne) {
     profile.setCustomTag(6);
     PveConfig::getByTag(2)->setStar(1);
