@@ -32,7 +32,7 @@ bool isDiamondTier(int payIndex) {
 } // namespace
 
 RechargeLayer::RechargeLayer() {
-    ArmatureCache::instance().addFile("vipfaguang.png", "vipfaguang.plist", glowFile);
+    ArmatureCache::instance().addFile("vipfaguang0.png", "vipfaguang0.plist", glowFile);
     Event::add(this, &RechargeLayer::checkPaySuccess, Event::paySecess);
     Event::add(this, &RechargeLayer::quickPay, Event::quickPaySuccess);
     Event::add(this, &RechargeLayer::refreshPrivillegeBtn, Event::refreshPrivillege);
