@@ -13,7 +13,9 @@
 #include "Widgets/PopupBaseLayer.h"
 #include "config/GuidanceConfig.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
 
 #include <fmt/core.h>
@@ -76,6 +78,12 @@ std::vector<std::string> textsOutside(engine::Node& root) {
     return outside;
 }
 
+/// Whether the node puts pictures or letters on the screen, rather than only holding others.
+bool drawsSomething(const engine::Node& node) {
+    return dynamic_cast<const engine::Sprite*>(&node) || dynamic_cast<const engine::ui::ImageView*>(&node) ||
+           dynamic_cast<const engine::Label*>(&node);
+}
+
 bool isStill(engine::Node* dialog) {
     if (!dialog)
         return true;
@@ -132,15 +140,17 @@ StepSeen NewPlayer::look(const GuidanceLayer& layer) const {
     if (const auto& children = game_.scene()->getChildren(); !children.empty())
         seen.page = typeName(*children.front());
     if (engine::Node* dialog = layer.dialog(); dialog && dialog->isVisible()) {
-        Rect box = dialog->getWorldBoundingBox();
         for (auto* node : shownNodes(dialog)) {
+            if (!drawsSomething(*node))
+                continue;
             const Rect part = node->getWorldBoundingBox();
+            const Rect box = seen.dialog.value_or(part);
             const float left = std::min(box.left(), part.left());
             const float bottom = std::min(box.bottom(), part.bottom());
-            box = {{left, bottom},
-                   {std::max(box.right(), part.right()) - left, std::max(box.top(), part.top()) - bottom}};
+            seen.dialog =
+                Rect{{left, bottom},
+                     {std::max(box.right(), part.right()) - left, std::max(box.top(), part.top()) - bottom}};
         }
-        seen.dialog = box;
         seen.textsOutsideTheirBox = textsOutside(*dialog);
     }
     for (const int tag : {GuidanceLayer::tapHandTag, GuidanceLayer::swipeHandTag, GuidanceLayer::arrowTag}) {

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <numeric>
 
 namespace tilewander {
@@ -54,7 +55,8 @@ void checkLook(const StepSeen& seen) {
         EXPECT_TRUE(window.contains(target.centre())) << "the target is off the screen";
         // A target may take touches a little around what it shows.
         if (const Rect core = Rect::around(target.centre(), target.size * 0.5f); seen.dialog) {
-            EXPECT_FALSE(seen.dialog->intersects(core)) << "the words cover the target";
+            EXPECT_FALSE(seen.dialog->intersects(core))
+                << "the words, up to " << seen.dialog->top() << ", cover the target from " << core.bottom();
         }
         if (seen.fingertip) {
             const Rect reach{target.origin - Point{target.size.width, target.size.height}, target.size * 3};
@@ -94,6 +96,44 @@ INSTANTIATE_TEST_SUITE_P(Phones, ANewPlayer,
                          testing::Values(Phone{{640, 960}, 1}, Phone{{720, 1600}, 2}, Phone{{768, 1024}, 3},
                                          Phone{{640, 960}, 4}),
                          phoneName);
+
+/// The lessons that follow the first main task, up to the first free prop, each as its steps come.
+const std::vector<std::vector<int>> laterLessons{
+    {40, 41, 42, 43, 44, 45, 46, 47},  // level 5's win: the level-up
+    {114, 115, 116, 117, 118, 119},    // the shop, at the main page
+    {71, 72, 73, 74, 75, 76, 77, 122}, // level 10's win: the second pet
+    {50, 51, 52},                      // level 11: ice
+    {54, 60, 61, 62},                  // level 12: the hammer
+};
+constexpr int hammerGuideline = 8;
+constexpr float laterPlayTime = 8000;
+
+class ALaterNewPlayer : public ANewPlayer {};
+
+TEST_P(ALaterNewPlayer, IsLedOnThroughTheLevelUpTheShopTheSecondPetIceAndTheHammer) {
+    player.playUntil(
+        [&] {
+            return guidance.checkFinishedGuidancePoint(hammerGuideline) && guidance.getCurrGuidanceId() == 0;
+        },
+        laterPlayTime);
+    std::vector<int> shown;
+    for (const StepSeen& seen : player.seen()) {
+        shown.push_back(seen.step);
+        checkLook(seen);
+    }
+    for (const std::vector<int>& lesson : laterLessons) {
+        SCOPED_TRACE(lesson.front());
+        auto at = shown.begin();
+        for (const int step : lesson) {
+            at = std::find(at, shown.end(), step);
+            ASSERT_NE(at, shown.end()) << "step " << step << " was not shown after the one before it";
+            EXPECT_EQ(std::count(shown.begin(), shown.end(), step), 1) << "step " << step;
+        }
+    }
+}
+
+// The narrowest screen, where every popup and the board shrink.
+INSTANTIATE_TEST_SUITE_P(Phones, ALaterNewPlayer, testing::Values(Phone{{720, 1600}, 6}), phoneName);
 
 } // namespace
 } // namespace tilewander
