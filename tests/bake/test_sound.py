@@ -33,7 +33,7 @@ LATEST_ONSET = 0.2
 LEVEL_TOLERANCE = 1.5
 # What the game turns the music down by.
 MUSIC_VOLUME = 0.6
-ABOVE_MUSIC = 3
+ABOVE_MUSIC = 6
 
 
 def played_keys(sources):

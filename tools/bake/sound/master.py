@@ -7,7 +7,7 @@ from .signal import gain, high_pass, limited, loudness, low_pass, samples
 
 # In dBFS. The game plays music at 0.6 of this, and several effects at once must not clip the mixer.
 EFFECT_LEVEL = -19
-MUSIC_LEVEL = -24
+MUSIC_LEVEL = -26
 CEILING = -7
 _SILENCE = -62
 
