@@ -78,7 +78,7 @@ public:
     /// Its entry in the scene's list of the map's awards.
     int getBoardAwardIdx() const { return boardAwardIdx_; }
     void setBoardAwardIdx(int index) { boardAwardIdx_ = index; }
-    void showFlashAni(float delay);
+    void showFlashAni(float wait);
 
     // Conversions. A quiet one makes no sound.
     void beGift();
