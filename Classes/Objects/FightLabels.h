@@ -12,7 +12,7 @@ constexpr int immunityTip(SkillId debuff) {
     return 1000 + toInt(debuff);
 }
 
-void floatStatusTip(Node& layer, int tip, Point position);
+void floatStatusTip(Node& layer, int id, Point position);
 /// Damage, or a heal when negative; nothing for 0.
 void floatInjuredNum(Node& layer, int damage, Point position);
 
