@@ -20,6 +20,7 @@ PveRewardItem EggsAwardConfig::getEggsRewardItem() {
     if (rows.empty())
         return {};
     std::vector<int> weights;
+    weights.reserve(rows.size());
     for (const EggsAwardConfig* row : rows)
         weights.push_back(row->probability);
     const EggsAwardConfig* picked = rows[rules::weightedPick(weights, chance::roll(100) + 1)];
