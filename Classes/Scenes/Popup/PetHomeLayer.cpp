@@ -15,21 +15,52 @@
 #include "config/PropConfig.h"
 #include "config/StrawManConfig.h"
 #include "engine/action/Actions.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Label.h"
+
+#include <cmath>
 
 namespace tilewander {
 namespace {
 
 constexpr std::string_view npcFile = "jiaren.ExportJson";
 constexpr int bubbleTag = 1001;
+/// From the popup's middle.
+constexpr Point npcPlace{180, 150};
+constexpr int npcZ = 6;
 constexpr int lockedPetLines = 0;
 constexpr int ownPetLines = 2;
-/// The blanks that make room for the description's heading.
-constexpr std::size_t descriptionIndent = 22;
+/// The size of the description's box and letters in the layout.
+constexpr float descriptionWidth = 500;
+constexpr float descriptionFont = 18;
 
 std::string_view nameOf(AttackType type) {
     if (type <= AttackType::Rock)
         return "石头";
     return type == AttackType::Scissors ? "剪刀" : "布";
+}
+
+/// The narrowest box that takes `text` in no more lines than the layout's own, so that the last line is
+/// about as long as the others and no word is left alone on it.
+float balancedWidth(std::string_view text) {
+    const std::u32string letters = engine::decodeUtf8(text);
+    const auto lines = [&](float width) {
+        return engine::layOutText(letters, {.fontSize = descriptionFont, .box = {width, 0}}).lineCount;
+    };
+    const int wanted = lines(descriptionWidth);
+    float fits = descriptionWidth;
+    float tooNarrow = descriptionFont;
+    while (fits - tooNarrow > 1) {
+        const float middle = (fits + tooNarrow) / 2;
+        (lines(middle) <= wanted ? fits : tooNarrow) = middle;
+    }
+    return std::ceil(fits);
+}
+
+void showDescription(ui::Widget& layout, std::string_view text) {
+    auto& label = *layout.find<ui::Label>("des");
+    label.setText(text);
+    label.setContentSize({balancedWidth(text), label.getContentSize().height});
 }
 
 } // namespace
@@ -50,10 +81,11 @@ PetHomeLayer::~PetHomeLayer() {
 void PetHomeLayer::initPopup(std::string_view layoutFile, int petId) {
     setSelectTag(petId);
     PopupBaseLayer::initPopup(layoutFile);
-    npcArmature_ = Effect("jiaren", *getContainer(), zOrder::popup).at({180, 150}).get();
+    auto& layout = *getLayout();
+    // In the layout, over the cover of a locked pet but under the pet's name, which it would hide.
+    npcArmature_ = Effect("jiaren", layout, npcZ).at(layout.getContentSize().centre() + npcPlace).get();
     npcArmature_->setVisible(false);
 
-    auto& layout = *getLayout();
     wireButton(layout, "upgradeLevelBtn", [this] { touchUpgradeLvEvent(); });
     wireButton(layout, "upgardeStageBtn", [this] { touchUpgradeStageEvent(); });
     wireButton(layout, "getWayBtn", [this] { showGetWay(*this, getSelectedPet().pieceId); });
@@ -109,7 +141,7 @@ void PetHomeLayer::switchPetValue(const PetConfig& pet) {
     layout.setTextOf("levelLabel", Lang::format(" 属性:%s", nameOf(pet.attackType)));
     showAttackType(layout, pet.attackType, "_0");
     layout.setTextOf("expLabel", Lang::format("%d/%d", pet.getPetExpDelta(), pet.getUpgradeExp()));
-    layout.setTextOf("des", std::string(descriptionIndent, ' ') + pet.des);
+    showDescription(layout, pet.des);
     // The cover holds the two buttons that lead to the pet, and keeps touches from the upgrades below it.
     const bool locked = !pet.getPetLockStatus();
     layout.find("lockImage")->setAvailable(locked);
