@@ -2,10 +2,12 @@
 """Measures the packaged sounds, or a recording of the mixer, so that they can be judged without ears.
 
     tools/bake/sound/measure.py DATA/Music [--pictures DIR] [--only NAME ...]
-    tools/bake/sound/measure.py --recording FILE.raw [--rate 44100]    # signed 16-bit stereo, as SDL writes it
+    tools/bake/sound/measure.py --recording FILE.raw [--music TUNE.mp3]   # signed 16-bit stereo, as SDL writes it
 
 For each file: its length, the first sound, the peak, the loudness of its loudest tenth of a second, the
 brightness (the frequency that halves its energy) and, for a tune, how well its end meets its beginning.
+Given the tune that a recording of the mixer plays, it finds where the tune starts and loops, takes the tune
+away, and lists each burst of effects against the music under it.
 """
 import sys
 from pathlib import Path
@@ -82,6 +84,55 @@ def facts(rows):
     }
 
 
+def lag(recording, reference, guess, search=2.0):
+    """Where the reference starts in the recording, near the guess in samples, and its gain there."""
+    start = max(guess - round(search * RATE), 0)
+    stretch = recording[start : start + len(reference) + round(2 * search * RATE), 0]
+    size = 1 << (len(stretch) + len(reference)).bit_length()
+    match = np.fft.irfft(np.fft.rfft(stretch, size) * np.conj(np.fft.rfft(reference[:, 0], size)), size)
+    offset = int(np.argmax(match[: len(stretch) - len(reference)]))
+    found = stretch[offset : offset + len(reference)]
+    return start + offset, np.dot(found, reference[:, 0]) / np.dot(reference[:, 0], reference[:, 0])
+
+
+def effects_over_music(recording, tune, window=0.1, heard=-45):
+    """Prints where the tune starts and loops, and each burst of effects against the music under it."""
+    opening = tune[: 2 * RATE]
+    audible = np.flatnonzero(np.abs(recording).max(axis=1) > 10 ** (heard / 20))
+    start, volume = lag(recording, opening, audible[0] if len(audible) else 0)
+    print(f"the tune starts at {start / RATE:.3f}s at volume {volume:.3f}")
+    music = np.zeros_like(recording)
+    for loop_start in range(start, len(recording), len(tune)):
+        if loop_start > start and loop_start + len(opening) <= len(recording):
+            found, _ = lag(recording, opening, loop_start)
+            print(f"it loops at {found / RATE:.3f}s, {found - loop_start} samples after the tune's end")
+        piece = tune[: len(recording) - loop_start]
+        music[loop_start : loop_start + len(piece)] = volume * piece
+    span = round(window * RATE)
+    count = len(recording) // span
+
+    def level(rows):
+        power = (rows[: count * span].reshape(count, span, rows.shape[1]) ** 2).mean(axis=(1, 2))
+        return 20 * np.log10(np.sqrt(power) + 1e-9)
+
+    effects, under = level(recording - music), level(music)
+    index, margins = 0, []
+    while index < count:
+        if effects[index] <= heard:
+            index += 1
+            continue
+        end = index
+        while end < count and effects[end] > heard:
+            end += 1
+        loudest, bed = effects[index:end].max(), under[index:end].mean()
+        margins.append(loudest - bed)
+        where = f"{index * window:7.1f}s {(end - index) * window:4.1f}s"
+        print(f"{where} effects {loudest:6.1f} music {bed:6.1f} above {loudest - bed:5.1f}")
+        index = end
+    if margins:
+        print(f"effects above the music: least {min(margins):.1f}, median {np.median(margins):.1f} dB")
+
+
 def spectrogram(mono, path, height=256):
     """A picture of the sound: time to the right, pitch up on a scale of octaves, 60 dB from black to white."""
     from PIL import Image
@@ -95,13 +146,14 @@ def spectrogram(mono, path, height=256):
     Image.fromarray((shade * 255).astype(np.uint8)).resize((max(shade.shape[1], 64), height)).save(path)
 
 
-def report(name, rows, pictures):
+def report(name, rows, pictures, loops=True):
     values = facts(rows)
     line = "{:<22} {seconds:6.2f}s onset {onset:5.3f} peak {peak:6.1f} clip {clipped:3d} loud {loudness:6.1f}"
     line = line.format(name, **values) + f" bright {values['bright']:6.0f} Hz"
-    if values["seconds"] > 10:
+    if loops and values["seconds"] > 10:
         jump, before, after = seam(rows)
-        line += f"  seam jump x{jump:.2f} level {before:.1f} -> {after:.1f} (quietest twentieth {quiet_level(rows):.1f})"
+        line += f"  seam jump x{jump:.2f} level {before:.1f} -> {after:.1f}"
+        line += f" (quietest twentieth {quiet_level(rows):.1f})"
     print(line)
     if pictures:
         spectrogram(rows.mean(axis=1), pictures / f"{name}.png")
@@ -114,13 +166,15 @@ def main():
     parser.add_argument("--pictures", type=Path)
     parser.add_argument("--only", nargs="*")
     parser.add_argument("--recording", type=Path)
-    parser.add_argument("--rate", type=int, default=RATE)
+    parser.add_argument("--music", type=Path, help="the tune that the recording plays")
     arguments = parser.parse_args()
     if arguments.pictures:
         arguments.pictures.mkdir(parents=True, exist_ok=True)
     if arguments.recording:
         rows = np.fromfile(arguments.recording, "<i2").reshape(-1, 2).astype(float) / 32768
-        report(arguments.recording.stem, rows, arguments.pictures)
+        report(arguments.recording.stem, rows, arguments.pictures, loops=False)
+        if arguments.music:
+            effects_over_music(rows, decoded(arguments.music))
         return
     levels = []
     for path in sorted(arguments.folder.glob("*.mp3")):
