@@ -63,15 +63,26 @@ bool GetNewPiecesLayer::init(std::string_view layoutFile, int petTag) {
     return true;
 }
 
+/// Where a point of the page falls in the layout once the popup has opened: the card and the piece lie in
+/// the layout, over its frame, and grow in with it.
+Point GetNewPiecesLayer::inLayout(Point onPage) const {
+    const Point fromMiddle = (onPage - getContainer()->getPosition()) / getTargetScale();
+    return getLayout()->getContentSize().centre() + fromMiddle;
+}
+
 void GetNewPiecesLayer::showCard(int pieceRes) {
-    Armature* card = Effect("huodetixing", *this, cardZ).at(cardPlace).scale(getTargetScale()).get();
+    auto& layout = *getLayout();
+    Armature* card = Effect("huodetixing", layout, cardZ).at(inLayout(cardPlace)).get();
     showInBone(*card, "anyejingling", Lang::format("piecesIcon_%d.png", pieceRes));
     Effect(*card).play("chuxian").then([this, card] {
         card->play("daiji");
         schedule(&GetNewPiecesLayer::raiseBar, barInterval);
     });
 
-    Armature* piece = Effect("huodetixing", *this, pieceZ).at(piecePlace).scale(pieceScale).get();
+    Armature* piece = Effect("huodetixing", layout, pieceZ)
+                          .at(inLayout(piecePlace))
+                          .scale(pieceScale / getTargetScale())
+                          .get();
     showInBone(*piece, "suipian", Lang::format("img_%d.png", pieceRes));
     piece->play("suipianchuxian");
 }

@@ -13,6 +13,7 @@ public:
     bool init(std::string_view layoutFile, int petTag);
 
 private:
+    Point inLayout(Point onPage) const;
     void showCard(int pieceRes);
     void raiseBar();
 
