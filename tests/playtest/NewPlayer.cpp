@@ -256,7 +256,8 @@ void NewPlayer::playOn() {
     bool acted = false;
     if (open != popups.end()) {
         if (dynamic_cast<GameResultLayer*>(*open))
-            acted = tapFirstShown({"nextBtn", "restartBtn"});
+            acted =
+                tapFirstShown({"nextBtn"}) || (hasStamina() ? tapFirstShown({"restartBtn"}) : close(**open));
         else if (dynamic_cast<CustomDataLayer*>(*open) && (wantsToGoHome() || !hasStamina()))
             acted = close(**open);
         else if (dynamic_cast<CustomDataLayer*>(*open))

@@ -1,5 +1,7 @@
 #include "Core/Prelude.h"
+#include "Core/UserData.h"
 #include "Guidance/GuidanceHelper.h"
+#include "config/PropConfig.h"
 #include "playtest/Driver.h"
 #include "playtest/NewPlayer.h"
 #include "support/TemporaryFolder.h"
@@ -17,6 +19,7 @@ namespace {
 constexpr int lastGuideline = 5;
 constexpr float playTime = 1500;
 constexpr int restorePrelude = 9999;
+constexpr float freePropPlayTime = 8000;
 
 /// A step at which the player leaves, and where the tutorial takes up again at the next launch: the first
 /// step then shown, or 0 for none because what is left of the first minutes needs no more words.
@@ -37,7 +40,8 @@ bool firstMinutesDone() {
 
 /// Plays from a new profile up to the step, presses the back key there and ends the process as the
 /// system does after a finished activity: what the game had saved is all that the next launch finds.
-[[noreturn]] void playAndQuit(const std::filesystem::path& profile, int step) {
+[[noreturn]] void playAndQuit(const std::filesystem::path& profile, int step,
+                              const std::function<bool()>& goal) {
     try {
         playtest::Driver game({.profile = profile});
         playtest::NewPlayer player(game, 1);
@@ -49,7 +53,7 @@ bool firstMinutesDone() {
             game.enterBackground();
             std::_Exit(game.host().hasFinished ? 0 : 3);
         });
-        player.playUntil(firstMinutesDone, playTime);
+        player.playUntil(goal, freePropPlayTime);
         std::cerr << "step " << step << " never came\n";
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
@@ -64,7 +68,7 @@ protected:
 
 TEST_P(Quitting, WithTheBackKeyLeavesTheTutorialToGoOnSensiblyAtTheNextLaunch) {
     const Quit quit = GetParam();
-    EXPECT_EXIT(playAndQuit(profile.path(), quit.step), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(playAndQuit(profile.path(), quit.step, firstMinutesDone), testing::ExitedWithCode(0), "");
 
     playtest::Driver game({.profile = profile.path()});
     playtest::NewPlayer player(game, 2);
@@ -80,6 +84,30 @@ TEST_P(Quitting, WithTheBackKeyLeavesTheTutorialToGoOnSensiblyAtTheNextLaunch) {
         ASSERT_GE(seen.size(), 2u);
         EXPECT_EQ(seen[1].step, quit.stepAfterPrelude) << "the welcome back leads elsewhere";
     }
+}
+
+class QuittingOnAFreePropsCard : public testing::Test {
+protected:
+    testing_support::TemporaryFolder profile;
+};
+
+TEST_F(QuittingOnAFreePropsCard, KeepsThePropsGivenAndNeverGivesThemAgain) {
+    constexpr int hammerCard = 54;
+    constexpr int hammersGiven = 2;
+    constexpr int hammerLevel = 12;
+    const auto hammers = [] { return PropConfig::countOf(ItemId::Hammer); };
+    const auto past = [](int level) {
+        return [level] { return UserData::getInstance()->getCustomTag() > level; };
+    };
+    EXPECT_EXIT(playAndQuit(profile.path(), hammerCard, past(hammerLevel)), testing::ExitedWithCode(0), "");
+
+    playtest::Driver game({.profile = profile.path()});
+    EXPECT_EQ(hammers(), hammersGiven);
+    playtest::NewPlayer player(game, 2);
+    player.playUntil(past(hammerLevel), freePropPlayTime);
+    EXPECT_EQ(hammers(), hammersGiven) << "the level's replay gave the hammers again";
+    for (const playtest::StepSeen& seen : player.seen())
+        EXPECT_NE(seen.step, hammerCard);
 }
 
 // The first fight starts again until it is won; a half-done lesson is taken up where it resumes; a lesson
