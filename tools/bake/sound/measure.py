@@ -13,7 +13,8 @@ import sys
 from pathlib import Path
 
 # Run as a script, this folder would come first and its signal.py would hide the standard module.
-sys.path[0] = str(Path(__file__).resolve().parents[2])
+if not __package__:
+    sys.path[0] = str(Path(__file__).resolve().parents[2])
 
 import argparse  # noqa: E402
 import subprocess  # noqa: E402
