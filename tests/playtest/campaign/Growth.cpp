@@ -34,8 +34,9 @@ using namespace tilewander;
 
 namespace {
 
-/// A level's popup opens from its button on the map.
-constexpr float popupOpening = 10;
+/// A popup opens from its button.
+constexpr float popupOpening = 5;
+constexpr int mostTapsToOpen = 4;
 /// Only a level won with all its stars can be swept.
 constexpr int sweepStars = 3;
 /// The sweep's rewards come in one by one.
@@ -81,10 +82,20 @@ void Player::grow() {
             upgradePet(pet->id);
 }
 
+template <class Popup>
+Popup& Player::openWith(const char* button) {
+    // The map's entrance may still hold every touch; a tap that opened nothing is tried again.
+    for (int taps = 0; taps < mostTapsToOpen; ++taps) {
+        game_.tap(button);
+        if (game_.runUntil([&] { return game_.tryFind<Popup>() != nullptr; }, popupOpening))
+            return *game_.tryFind<Popup>();
+    }
+    throw std::runtime_error(fmt::format("{} opens nothing", button));
+}
+
 template <class List>
 void Player::claimAll(const char* opener, std::string_view claim, float between) {
-    game_.tap(opener);
-    auto* list = game_.waitFor<List>();
+    auto* list = &openWith<List>(opener);
     game_.run(rowsSliding);
     for (int claims = 0; claims < mostClaims; ++claims) {
         if (followTutorial())
@@ -105,8 +116,7 @@ void Player::claimGoals() {
 }
 
 void Player::upgradePet(int petId) {
-    game_.tap("petHomeBtn");
-    auto* home = game_.waitFor<PetHomeLayer>();
+    auto* home = &openWith<PetHomeLayer>("petHomeBtn");
     game_.run(popupMotion);
     for (int turns = 0; home->getSelectTag() != petId; ++turns) {
         if (turns > lastPetId)

@@ -16,6 +16,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <utility>
 
 namespace playtest::campaign {
 
@@ -27,6 +28,7 @@ namespace {
 constexpr float firstFightLimit = 900;
 /// Game time after which a level counts as hung, waits for stamina aside.
 constexpr float levelLimit = 3 * 24 * 3600;
+constexpr int chapterLength = 10;
 
 UserData& profile() {
     return *UserData::getInstance();
@@ -87,6 +89,8 @@ void Player::firstLaunch() {
 LevelRow Player::playLevel(int level) {
     LevelRow row{.level = level};
     bool prepared = false;
+    // A player goes home now and then, where some of the tutorial waits for it.
+    bool goesHome = level > 1 && level % chapterLength == 1;
     const double start = game_.elapsed();
     // Waiting for stamina is no hang, and its hours do not count.
     while (game_.elapsed() - start - row.waited * secondsPerHour < levelLimit) {
@@ -115,6 +119,11 @@ LevelRow Player::playLevel(int level) {
         } else if (auto* popup = game_.tryFind<CustomDataLayer>(); popup && !popup->isClosing()) {
             beginLevel(*popup, level, row);
         } else if (game_.tryFind<MapScene>()) {
+            if (std::exchange(goesHome, false)) {
+                reachMap();
+                game_.tap("backBtn");
+                continue;
+            }
             if (!prepared)
                 grow();
             prepared = true;
@@ -122,8 +131,7 @@ LevelRow Player::playLevel(int level) {
             game_.run(popupMotion);
         } else if (auto* home = game_.tryFind<MainScene>()) {
             closePopups();
-            game_.tap(home->getExploreBtn());
-            game_.run(popupMotion);
+            goExploring(*home);
         } else {
             game_.run(lookAgain);
         }

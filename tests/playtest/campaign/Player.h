@@ -9,6 +9,7 @@
 namespace tilewander {
 class CustomDataLayer;
 class GameScene;
+class MainScene;
 class MapScene;
 class PetHomeLayer;
 class PopupBaseLayer;
@@ -80,6 +81,8 @@ private:
 
     // Screens.cpp: getting about, and the popups that stand in the way.
     tilewander::MapScene& reachMap();
+    /// Leaves the main page for the map.
+    void goExploring(tilewander::MainScene& home);
     void closePopups();
     /// Closes the popup on top unless it is `kept`; false when there was none to close.
     bool closeAbove(const tilewander::PopupBaseLayer* kept);
@@ -102,6 +105,9 @@ private:
     // Growth.cpp: rewards, upgrades and the team.
     void grow();
     void claimGoals();
+    /// Taps the top menu's button until its popup is open.
+    template <class Popup>
+    Popup& openWith(const char* button);
     /// Opens the list and claims each of its rows that offers `claim`.
     template <class List>
     void claimAll(const char* opener, std::string_view claim, float between);

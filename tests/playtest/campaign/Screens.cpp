@@ -11,14 +11,21 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace playtest::campaign {
 
 using namespace tilewander;
+using engine::Point;
 
 namespace {
 
 /// A tap that has not left the result by then is tried again.
 constexpr double retapAfter = 5;
+constexpr int frontOfTheRing = 0;
+constexpr float mapEntrance = 20;
+constexpr std::pair<Point, Point> ringSwipe{{480, 480}, {160, 480}};
+constexpr float ringTurning = 1;
 
 } // namespace
 
@@ -29,7 +36,7 @@ MapScene& Player::reachMap() {
         if (auto* map = game_.tryFind<MapScene>(); map && !game_.isChangingScene()) {
             if (game_.runUntil(
                     [&] { return map->getHeadButton()->isVisible() || game_.tryFind<GuidanceLayer>(); },
-                    20) &&
+                    mapEntrance) &&
                 !game_.tryFind<GuidanceLayer>())
                 return *map;
             continue;
@@ -39,14 +46,24 @@ MapScene& Player::reachMap() {
             if (followTutorial())
                 continue;
             closePopups();
-            game_.tap(home->getExploreBtn());
-            game_.waitUntil([&] { return game_.tryFind<MapScene>() || game_.tryFind<GuidanceLayer>(); },
-                            sceneChange);
+            goExploring(*home);
             continue;
         }
         game_.run(lookAgain);
     }
     throw std::runtime_error("the map is not reached");
+}
+
+void Player::goExploring(MainScene& home) {
+    // Only the island at the front of the ring takes a tap; a swipe turns the ring a place.
+    if (home.getExploreBtn()->getPosIndex() != frontOfTheRing) {
+        game_.swipe(ringSwipe.first, ringSwipe.second, swipeTime);
+        game_.run(ringTurning);
+        return;
+    }
+    game_.tap(home.getExploreBtn());
+    (void)game_.runUntil([&] { return game_.isChangingScene() || game_.tryFind<GuidanceLayer>(); },
+                         popupMotion);
 }
 
 bool Player::closeAbove(const PopupBaseLayer* kept) {

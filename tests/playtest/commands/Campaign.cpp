@@ -118,8 +118,9 @@ Command::Run define(CLI::App& parser) {
             throw std::runtime_error(fmt::format("seed {}: {}", seed, error.what()));
         }
         fmt::print("{}\n", summary(totals));
-        return static_cast<int>(totals.rows.size()) == chosen->settings.lastLevel ? EXIT_SUCCESS
-                                                                                  : EXIT_FAILURE;
+        const bool reachedTheEnd =
+            !totals.rows.empty() && totals.rows.back().level == chosen->settings.lastLevel;
+        return reachedTheEnd ? EXIT_SUCCESS : EXIT_FAILURE;
     };
 }
 
