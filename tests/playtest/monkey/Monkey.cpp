@@ -241,6 +241,8 @@ void Monkey::walkHome() {
         if (touches > homewardTouches || game_.elapsed() > giveUpAt) {
             fault(
                 fmt::format("no way back to the main page from {} in {} touches", describeScreen(), touches));
+            if (settings_.trace)
+                fmt::print(stderr, "{}", describe(game_.scene()));
             return;
         }
     }
@@ -271,11 +273,11 @@ bool Monkey::stepHomeward(int& touches) {
         ++touches;
         const ui::Widget* away = wayOut(top);
         if (settings_.trace)
-            fmt::print(stderr, "  taps {}\n", away ? away->getName() : "the back key");
+            fmt::print(stderr, "  taps {}\n", away ? away->getName() : "beside the popup");
         if (away)
             game_.tap(away);
         else
-            game_.backKey();
+            game_.tap(besidePopup(top));
         game_.run(settleTime);
         return false;
     }
@@ -297,16 +299,32 @@ bool Monkey::stepHomeward(int& touches) {
 
 /// The button that leads off a popup: one that leaves, its close button, or else any that takes a touch.
 const ui::Widget* Monkey::wayOut(PopupBaseLayer& popup) {
-    for (const char* name : leavingButtons)
-        if (auto* button = game_.tryFind<ui::Button>(name); isShown(button) && button->isTouchEnabled())
-            return button;
-    if (isShown(popup.getCloseButton()))
-        return popup.getCloseButton();
     std::vector<ui::Button*> buttons = shownOfType<ui::Button>(&popup);
     std::erase_if(buttons, [](const ui::Button* button) { return !button->isTouchEnabled(); });
+    for (const char* name : leavingButtons)
+        if (const auto leaving = std::ranges::find(buttons, name, &Node::getName); leaving != buttons.end())
+            return *leaving;
+    if (isShown(popup.getCloseButton()))
+        return popup.getCloseButton();
     return buttons.empty()
                ? nullptr
                : buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(roll_)];
+}
+
+/// A corner of the window outside the popup's box, where a touch meets the cover behind it.
+Point Monkey::besidePopup(const PopupBaseLayer& popup) const {
+    constexpr float inset = 8;
+    const Rect window = Director::instance().getVisibleRect();
+    const Rect box = popup.getContainer()->getWorldBoundingBox();
+    const float left = window.origin.x + inset;
+    const float right = window.origin.x + window.size.width - inset;
+    const float bottom = window.origin.y + inset;
+    const float top = window.origin.y + window.size.height - inset;
+    for (const Point corner :
+         {Point{left, bottom}, Point{right, bottom}, Point{left, top}, Point{right, top}})
+        if (!box.contains(corner))
+            return corner;
+    return {left, bottom};
 }
 
 std::string Monkey::describeScreen() const {
@@ -316,6 +334,9 @@ std::string Monkey::describeScreen() const {
             names += (names.empty() ? "" : " ") + typeName(*child);
     for (const PopupBaseLayer* popup : game_.findAll<PopupBaseLayer>())
         names += " > " + typeName(*popup);
+    if (const auto* fight = game_.tryFind<GameScene>())
+        names += fmt::format(" (awaiting a move: {}, a round running: {}, reshuffling: {})",
+                             fight->awaitsMove(), fight->isRoundRunning(), fight->isReshuffling());
     return names.empty() ? "an empty scene" : names;
 }
 

@@ -54,6 +54,7 @@ private:
     /// One touch or wait towards the main page; true once it is reached.
     bool stepHomeward(int& touches);
     const engine::ui::Widget* wayOut(tilewander::PopupBaseLayer& popup);
+    engine::Point besidePopup(const tilewander::PopupBaseLayer& popup) const;
     std::string describeScreen() const;
     void look();
     void fault(const std::string& what);
