@@ -46,6 +46,14 @@ void logRestraint(const rules::Damage& damage) {
     }
 }
 
+/// A drain is logged once it has met the types, and again once it has become the biter's heal.
+void logDrain(SkillId drain, const rules::Damage& damage) {
+    const std::string_view name = drain == SkillId::XiXue ? "XI_XUE" : "SHI_XUE";
+    if (damage.restrained)
+        log::info("{}:{}", name, damage.restrained->amount);
+    log::info("{}:{} RATE:{}", name, damage.amount, coefficientsOf(drain).base);
+}
+
 } // namespace
 
 rules::Hit GameScene::describeHit(Side target, int amount, bool isNormal, SkillId shapedBy) const {
@@ -86,13 +94,15 @@ void GameScene::currentBloodBar(Side target, int amount, bool isNormal, SkillId 
     // The dead take no more hits, so that each fighter dies once.
     if (pet.isDead() || (target == Side::Hero && amount == 0))
         return;
-    const rules::Damage damage = rules::resolve(describeHit(target, amount, isNormal, shapedBy));
+    const rules::Hit hit = describeHit(target, amount, isNormal, shapedBy);
+    const rules::Damage damage = rules::resolve(hit);
     for (const SkillId effect : damage.effects)
         TipPrompt(toInt(effect), showsOverAttacker(effect) ? fighter(opposite(target)) : pet);
+    if (target == Side::Monster && hit.armourBreak && shapedBy != SkillId::DuGong)
+        log::info("attack11111 {}", *hit.armourBreak);
     logRestraint(damage);
     if (shapedBy == SkillId::XiXue || shapedBy == SkillId::ShiXue)
-        log::info("{}:{} RATE:{}", shapedBy == SkillId::XiXue ? "XI_XUE" : "SHI_XUE", damage.amount,
-                  coefficientsOf(shapedBy).base);
+        logDrain(shapedBy, damage);
 
     pet.bloodAdd(-damage.amount);
     if (LifeBar* bar = teamOf(target).lifeBar) {

@@ -2,6 +2,7 @@
 #include "Core/Global.h"
 #include "Core/UserData.h"
 #include "Objects/Pet.h"
+#include "Rules/Damage.h"
 #include "Scenes/GameScene/GameScene.h"
 #include "Scenes/LoadingLists.h"
 #include "Widgets/Effect.h"
@@ -9,7 +10,9 @@
 #include "engine/armature/ArmatureCache.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "playtest/Driver.h"
+#include "support/FaultLog.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,6 +73,26 @@ TEST_F(AFight, TakesWhatThePreviewSaidAndHealsARevivedFighterOnEitherSide) {
         fight->currentBloodInFuSheng(side, -total);
         EXPECT_EQ(pet.getCurrentBloodNum(), total);
     }
+}
+
+TEST_F(AFight, LogsTheArmourBreakItAddsAndADrainBeforeAndAfterItTurnsIntoAHeal) {
+    Pet& target = monster();
+    target.debuff().apply(SkillId::PoJia, fight->getRound() - 1);
+    const int extra = std::min(hero().skillValue(SkillId::PoJia), target.getDefanceNum());
+    fight->currentBloodBar(Side::Monster, 1, true, SkillId::None);
+    EXPECT_TRUE(wasLogged(fmt::format("attack11111 {}", extra)));
+    target.debuff().clear();
+
+    // The monster bites: the types weigh as for its own attack, and the value comes back as its heal.
+    const int bite = fight->damageBase(Side::Monster);
+    const int restrained = rules::isRestrain({target.getAttackType(), target.getLevel()},
+                                             {hero().getAttackType(), hero().getLevel()}, bite)
+                               .amount;
+    target.bloodAdd(-target.getTotalBloodNum() / 2);
+    const int lifeBefore = target.getCurrentBloodNum();
+    fight->currentBloodBar(Side::Monster, bite, false, SkillId::XiXue);
+    EXPECT_TRUE(wasLogged(fmt::format("XI_XUE:{}", restrained)));
+    EXPECT_TRUE(wasLogged(fmt::format("XI_XUE:{} RATE:", lifeBefore - target.getCurrentBloodNum())));
 }
 
 TEST_F(AFight, LetsAPoisonThatKillsEndTheRoundBeforeAnyoneAttacks) {
