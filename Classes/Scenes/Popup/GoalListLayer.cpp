@@ -50,7 +50,11 @@ void GoalListLayer::refreshItem() {
         const float y = list.getInnerHeight() - rowPitch * static_cast<float>(++index);
         slideIn(*row, {rowLeft, y}, list.getContentSize().width + rowLeft);
     }
-    getLayout()->setVisibleOf("allDone", goals.empty());
+    auto& layout = *getLayout();
+    layout.setVisibleOf("allDone", goals.empty());
+    const float artHeight = layout.find("listArt")->getContentSize().height;
+    const float rowsHeight = rowPitch * static_cast<float>(goals.size());
+    layout.setVisibleOf("listArt", rowsHeight + artHeight <= list.getContentSize().height);
 }
 
 void GoalListLayer::showFace(ui::Layout& row, std::string_view prefix, bool achieved) {
