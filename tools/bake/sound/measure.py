@@ -31,6 +31,10 @@ SILENT_BELOW = -60
 CLIPPED_AT = 0.999
 # The seam of a loop is compared over this many seconds on either side.
 SEAM_SECONDS = 0.05
+# What is shorter is an effect or a jingle, not a tune.
+SHORTEST_TUNE = 10
+# Samples between the columns of a spectrogram.
+HOP = 256
 
 
 def decoded(path):
@@ -96,6 +100,22 @@ def lag(recording, reference, guess, search=2.0):
     return start + offset, np.dot(found, reference[:, 0]) / np.dot(reference[:, 0], reference[:, 0])
 
 
+def contact_sheet(pictures, names, seconds=1.5, columns=6):
+    """Lays the pictures of short sounds side by side, each named, all on one scale of time."""
+    from PIL import Image, ImageDraw
+
+    width, height, caption = 260, 128, 14
+    sheet = Image.new("L", (columns * width, -(-len(names) // columns) * (height + caption)), 40)
+    draw = ImageDraw.Draw(sheet)
+    for index, name in enumerate(names):
+        with Image.open(pictures / f"{name}.png") as picture:
+            scaled = picture.resize((round(picture.width * width / (seconds * RATE / HOP)), height))
+        x, y = index % columns * width, index // columns * (height + caption)
+        sheet.paste(scaled.crop((0, 0, width - 4, height)), (x, y + caption))
+        draw.text((x + 2, y + 1), name, fill=255)
+    sheet.save(pictures / "sheet.png")
+
+
 def effects_over_music(recording, tune, window=0.1, heard=-45):
     """Prints where the tune starts and loops, and each burst of effects against the music under it."""
     opening = tune[: 2 * RATE]
@@ -138,8 +158,8 @@ def spectrogram(mono, path, height=256):
     """A picture of the sound: time to the right, pitch up on a scale of octaves, 60 dB from black to white."""
     from PIL import Image
 
-    size, hop = 2048, 256
-    frames = np.lib.stride_tricks.sliding_window_view(np.pad(mono, size), size)[::hop] * np.hanning(size)
+    size = 2048
+    frames = np.lib.stride_tricks.sliding_window_view(np.pad(mono, size), size)[::HOP] * np.hanning(size)
     power = 20 * np.log10(np.abs(np.fft.rfft(frames)) + 1e-9)
     bins = np.geomspace(40, 16000, height) / RATE * size
     rows = np.array([power[:, int(b)] for b in bins[::-1]])
@@ -151,7 +171,7 @@ def report(name, rows, pictures, loops=True):
     values = facts(rows)
     line = "{:<22} {seconds:6.2f}s onset {onset:5.3f} peak {peak:6.1f} clip {clipped:3d} loud {loudness:6.1f}"
     line = line.format(name, **values) + f" bright {values['bright']:6.0f} Hz"
-    if loops and values["seconds"] > 10:
+    if loops and values["seconds"] >= SHORTEST_TUNE:
         jump, before, after = seam(rows)
         line += f"  seam jump x{jump:.2f} level {before:.1f} -> {after:.1f}"
         line += f" (quietest twentieth {quiet_level(rows):.1f})"
@@ -164,7 +184,7 @@ def report(name, rows, pictures, loops=True):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("folder", type=Path, nargs="?")
-    parser.add_argument("--pictures", type=Path)
+    parser.add_argument("--pictures", type=Path, help="a spectrogram of each, and a sheet of the effects")
     parser.add_argument("--only", nargs="*")
     parser.add_argument("--recording", type=Path)
     parser.add_argument("--music", type=Path, help="the tune that the recording plays")
@@ -177,11 +197,15 @@ def main():
         if arguments.music:
             effects_over_music(rows, decoded(arguments.music))
         return
-    levels = []
+    levels, effects = [], []
     for path in sorted(arguments.folder.glob("*.mp3")):
         if not arguments.only or path.stem in arguments.only:
-            levels.append(report(path.stem, decoded(path), arguments.pictures)["loudness"])
+            values = report(path.stem, decoded(path), arguments.pictures)
+            levels.append(values["loudness"])
+            effects += [path.stem] if values["seconds"] < SHORTEST_TUNE else []
     print(f"loudness {min(levels):.1f} to {max(levels):.1f}, spread {np.std(levels):.1f} dB")
+    if arguments.pictures and effects:
+        contact_sheet(arguments.pictures, effects)
 
 
 if __name__ == "__main__":
