@@ -213,11 +213,13 @@ void GuidanceLayer::buildDialog() {
         auto* node = StoryDialogNode::create(StoryDialogNode::BattleGuide, step_->word);
         node->setScale(fit);
         const Size size = node->getContentSize() * fit;
-        const float middle = area.centre().y;
-        const std::array heights{area.top() - size.height - dialogMargin,
-                                 area.bottom() + size.height + dialogMargin, middle + size.height,
-                                 middle - size.height};
-        node->setPosition({area.left() - size.width, heights[std::clamp(step_->position, 0, 3)]});
+        // The guide stands where the battle's own layout expects it, moved in only where the screen crops it.
+        const float middle = rules::designHeight / 2;
+        const std::array heights{rules::designHeight - size.height - dialogMargin, size.height + dialogMargin,
+                                 middle + size.height, middle - size.height};
+        const float height = std::clamp(heights[std::clamp(step_->position, 0, 3)],
+                                        area.bottom() + size.height / 2, area.top() - size.height / 2);
+        node->setPosition({area.left() - size.width, height});
         dialogLayer_->addChild(node, dialogZ, dialogTag);
         break;
     }
