@@ -63,7 +63,7 @@ def seam(rows):
     steps = np.abs(np.diff(rows, axis=0)).max(axis=1)
     jump = np.abs(rows[0] - rows[-1]).max()
     span = round(SEAM_SECONDS * RATE)
-    before, after = (decibels(np.sqrt(np.mean(part**2))) for part in (rows[-span:], rows[:span]))
+    before, after = (decibels(np.sqrt(np.mean(side**2))) for side in (rows[-span:], rows[:span]))
     return jump / np.percentile(steps, 99.9), before, after
 
 
@@ -127,8 +127,8 @@ def effects_over_music(recording, tune, window=0.1, heard=-45):
         if loop_start > start and loop_start + len(opening) <= len(recording):
             found, _ = lag(recording, opening, loop_start)
             print(f"it loops at {found / RATE:.3f}s, {found - loop_start} samples after the tune's end")
-        piece = tune[: len(recording) - loop_start]
-        music[loop_start : loop_start + len(piece)] = volume * piece
+        played = tune[: len(recording) - loop_start]
+        music[loop_start : loop_start + len(played)] = volume * played
     span = round(window * RATE)
     count = len(recording) // span
 
