@@ -132,8 +132,9 @@ TEST_P(ALaterNewPlayer, IsLedOnThroughTheLevelUpTheShopTheSecondPetIceAndTheHamm
     }
 }
 
-// The narrowest screen, where every popup and the board shrink.
-INSTANTIATE_TEST_SUITE_P(Phones, ALaterNewPlayer, testing::Values(Phone{{720, 1600}, 6}), phoneName);
+INSTANTIATE_TEST_SUITE_P(Phones, ALaterNewPlayer,
+                         testing::Values(Phone{{720, 1600}, 6}, Phone{{768, 1024}, 7}, Phone{{640, 960}, 8}),
+                         phoneName);
 
 } // namespace
 } // namespace tilewander
