@@ -156,5 +156,43 @@ TEST_F(AFightOfSkills, EndsEachRoundOnceThroughSecondAttacksCountersDodgesAndStu
     EXPECT_GT(linesWith("passive_attack index"), 0);
 }
 
+TEST_F(AFightOfSkills, LetsAFirmMonsterShrugOffTheHerosPoisonAndSleepButNotAFirmHeroTheMonsters) {
+    equip(Side::Monster, {SkillId::QiangZhuang});
+    for (const SkillId skill : {SkillId::DuGong, SkillId::CuiMian}) {
+        equip(Side::Hero, {skill});
+        hero().setPlayActive(true);
+        playRound("the hero's skill " + std::to_string(toInt(skill)));
+        EXPECT_FALSE(monster().isPoisoned()) << toInt(skill);
+        EXPECT_EQ(monster().getDebuffType(), SkillId::None) << toInt(skill);
+    }
+
+    // A monster's poison asks nothing of the hero's passives.
+    equip(Side::Hero, {SkillId::QiangZhuang});
+    equip(Side::Monster, {SkillId::DuGong});
+    const int every = monster().getRoundCondition();
+    ASSERT_GT(every, 0);
+    while (fight->getRound() % every != every - 1)
+        playRound("waiting for the monster's poison");
+    playRound("the monster's poison");
+    EXPECT_TRUE(hero().isPoisoned());
+}
+
+TEST_F(AFightOfSkills, KeepsAFrozenMonsterSilentForTheTwoRoundsAfterTheFreeze) {
+    equip(Side::Hero, {});
+    equip(Side::Monster, {});
+    playRound("a round before the freeze");
+    monster().setYingZhiIndex(fight->getRound());
+    monster().setbIceIng(true);
+    monster().yingzhi();
+    const int life = hero().getCurrentBloodNum();
+    for (int round = 0; round < 2; ++round) {
+        playRound("a frozen round");
+        EXPECT_EQ(hero().getCurrentBloodNum(), life) << "the frozen monster answered";
+    }
+    playRound("the thaw");
+    EXPECT_LT(hero().getCurrentBloodNum(), life) << "the thawed monster did not answer";
+    EXPECT_EQ(monster().getYingZhiIndex(), Pet::notFrozen);
+}
+
 } // namespace
 } // namespace tilewander
