@@ -9,6 +9,10 @@ namespace tilewander {
 namespace {
 
 constexpr int scatter = 150;
+/// Each band drifts behind the islands it crosses, so that their name ribbons stay in sight: the high one
+/// behind the far island, the low one behind the side islands and before the far one.
+constexpr int highCloudsZ = -7;
+constexpr int lowCloudsZ = -5;
 
 struct CloudStart {
     float behind; ///< How far past the right edge it starts.
@@ -44,7 +48,7 @@ void releaseHighClouds(Node& page, float y) {
         {{50, 100}, {300, 200}},
         {{0, 150}, {400, 50, false}, {300, 100, false}},
     }};
-    release(page, patterns, y, -5);
+    release(page, patterns, y, highCloudsZ);
 }
 
 void releaseLowClouds(Node& page, float y) {
@@ -53,7 +57,7 @@ void releaseLowClouds(Node& page, float y) {
         {{0, 300}, {300, 200}},
         {{0, 200}, {400, 100}, {350, 300}},
     }};
-    release(page, patterns, y, -2);
+    release(page, patterns, y, lowCloudsZ);
 }
 
 } // namespace tilewander
