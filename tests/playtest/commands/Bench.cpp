@@ -22,9 +22,11 @@
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 
 namespace playtest {
 namespace {
@@ -47,7 +49,7 @@ constexpr int warmFrames = 30; ///< Let pictures reach the atlas before a scene 
 constexpr int openedLevels = 45;
 constexpr int lastGuideline = 30;
 constexpr int fightLevel = 13; ///< A level of a 7 by 7 board with no tutorial.
-constexpr float sceneTimeout = 60;
+constexpr std::chrono::seconds loadTimeout{120};
 constexpr float fightTimeout = 600;
 constexpr int mostMovesInAFight = 200;
 
@@ -69,6 +71,16 @@ double percentile(std::vector<double> values, double share) {
     std::ranges::sort(values);
     const auto rank = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
     return values[rank];
+}
+
+constexpr double bytesPerMegabyte = 1024 * 1024;
+
+/// Now, as the kernel counts it.
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    statm >> pages >> pages;
+    return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / bytesPerMegabyte;
 }
 
 double peakResidentMegabytes() {
@@ -163,6 +175,7 @@ struct Scene {
     std::vector<double> logic;  ///< Milliseconds.
     std::vector<double> frames; ///< Logic and drawing, finished.
     int drawCalls = 0;          ///< The most in a frame.
+    double resident = 0;        ///< Megabytes at the scene's end.
 };
 
 struct Figures {
@@ -242,10 +255,12 @@ private:
         for (float left = seconds; left > 0; left -= Driver::frameTime)
             drawFrame();
     }
+    /// Waits by the wall clock: a scene that is loading draws little, and so passes game time much faster.
     void drawUntil(const std::function<bool()>& condition, std::string_view what) {
-        for (float waited = 0; !condition(); waited += Driver::frameTime) {
-            if (waited > sceneTimeout)
-                throw std::runtime_error(fmt::format("still waiting for {} after {} s", what, sceneTimeout));
+        for (const auto start = Clock::now(); !condition();) {
+            if (Clock::now() - start > loadTimeout)
+                throw std::runtime_error(
+                    fmt::format("still waiting for {} after {} s", what, loadTimeout.count()));
             drawFrame();
         }
     }
@@ -268,6 +283,7 @@ private:
             scene.frames.push_back(millisecondsSince(start));
             scene.drawCalls = std::max(scene.drawCalls, view.renderer.drawCalls());
         }
+        scene.resident = residentMegabytes();
         if (!settings_.shots.empty())
             saveShot(scene.name, view.renderer.readPixels());
         return scene;
@@ -443,8 +459,8 @@ std::string mark(bool met) {
 }
 
 int report(const std::vector<Scene>& scenes, const Figures& figures) {
-    fmt::print("{:<18} {:>9} {:>9} {:>9} {:>9} {:>11} {:>6}\n", "scene", "frame ms", "p99 ms", "logic ms",
-               "frame/fl", "logic/fl", "calls");
+    fmt::print("{:<18} {:>9} {:>9} {:>9} {:>9} {:>11} {:>6} {:>6}\n", "scene", "frame ms", "p99 ms",
+               "logic ms", "frame/fl", "logic/fl", "calls", "MB");
     const Scene* worst = &scenes.front();
     double worstSpread = 0, worstLogic = 0;
     int worstCalls = 0, worstCallLimit = fightLimit;
@@ -452,10 +468,10 @@ int report(const std::vector<Scene>& scenes, const Figures& figures) {
         const double frame = median(scene.frames);
         const double p99 = percentile(scene.frames, 0.99);
         const double logic = median(scene.logic);
-        fmt::print("{:<18} {:>9.2f} {:>9.2f} {:>9.3f} {:>9.2f}{} {:>11.4f}{} {:>6}{}\n", scene.name, frame,
-                   p99, logic, frame / figures.floor, mark(frame / figures.floor <= frameTarget),
+        fmt::print("{:<18} {:>9.2f} {:>9.2f} {:>9.3f} {:>9.2f}{} {:>11.4f}{} {:>6}{} {:>6.0f}\n", scene.name,
+                   frame, p99, logic, frame / figures.floor, mark(frame / figures.floor <= frameTarget),
                    logic / figures.floor, mark(logic / figures.floor <= logicTarget), scene.drawCalls,
-                   mark(scene.drawCalls <= scene.drawCallLimit));
+                   mark(scene.drawCalls <= scene.drawCallLimit), scene.resident);
         if (frame > median(worst->frames))
             worst = &scene;
         worstSpread = std::max(worstSpread, p99 / frame);
