@@ -17,6 +17,7 @@ constexpr float missileFlight = 0.3f;
 constexpr float boltFlight = 0.5f;
 constexpr float markSpeed = 0.3f;
 constexpr int stunRounds = 1;
+constexpr float closeUpAfterLeftArrow = 0.7f;
 
 struct Arrow {
     std::string_view movement;
@@ -83,9 +84,10 @@ void Skill::playPoJia() {
         shot.playOnce(arrow.movement).then([this, &held = *shot.get(), arrow] {
             attackEventPoJia(held, arrow.wait, arrow.hitId);
             trailingCallBackPoJia(held.getPosition().y, arrow.trailWait);
+            // The camera closes in once the left arrow is on its way, as the first two strike.
+            if (arrow.hitId == HitId::Arrow2)
+                sceneCloseUp(closeUpAfterLeftArrow);
         });
-        if (arrow.hitId == HitId::Arrow2)
-            sceneCloseUp(0.7f);
     }
 }
 

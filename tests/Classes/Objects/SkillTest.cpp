@@ -194,5 +194,19 @@ TEST_F(AFightOfSkills, KeepsAFrozenMonsterSilentForTheTwoRoundsAfterTheFreeze) {
     EXPECT_EQ(monster().getYingZhiIndex(), Pet::notFrozen);
 }
 
+TEST_F(AFightOfSkills, ClosesInOnTheArmourBreakOnlyOnceItsFirstArrowsHaveStruck) {
+    equip(Side::Monster, {});
+    equip(Side::Hero, {SkillId::PoJia});
+    hero().setPlayActive(true);
+    fight->startFight(fight->damageBase(Side::Hero));
+    ASSERT_TRUE(game.runUntil([this] { return fight->getScale() > 1; }, 30)) << "no close-up";
+    EXPECT_GT(linesWith("破甲1"), 0);
+    EXPECT_GT(linesWith("破甲2"), 0);
+    EXPECT_EQ(linesWith("破甲3"), 0);
+    ASSERT_TRUE(game.runUntil([this] { return !fight->isRoundRunning(); }, 30));
+    game.run(1);
+    EXPECT_EQ(fight->getScale(), 1);
+}
+
 } // namespace
 } // namespace tilewander
