@@ -29,6 +29,8 @@ constexpr std::string_view stageFile = "shengjie.ExportJson";
 constexpr float iconWidth = 54;
 /// Between a cost's picture and its slash.
 constexpr float ownedWidth = 54;
+/// The popup is nearly as tall as the screen: a little smaller, its ribbon keeps clear of the top edge.
+constexpr float popupScale = 0.95f;
 
 /// One may be opened while another is still on its way out.
 int livePopups = 0;
@@ -54,6 +56,7 @@ PetStageUpLayer* openStageUp(Node& parent, int petId) {
 }
 
 PetStageUpLayer::PetStageUpLayer() {
+    setScaleFactor(popupScale);
     Event::add(this, &PetStageUpLayer::refreshMaterial, Event::refreshMaterial);
     Event::add(this, &PetStageUpLayer::quickPay, Event::quickPaySuccess);
     ++livePopups;
