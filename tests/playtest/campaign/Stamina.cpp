@@ -16,7 +16,7 @@ namespace {
 /// The stamina clock counts once a frame at most, so time passes in frames of a second.
 constexpr float waitingFrame = 1;
 constexpr int framesBetweenLooks = 60;
-constexpr double longestWait = 48 * 3600;
+constexpr double longestWait = 48 * Player::secondsPerHour;
 
 UserData& profile() {
     return *UserData::getInstance();
@@ -35,7 +35,8 @@ double Player::waitForStamina(int needed) {
         if (profile().getPower() >= needed)
             return (game_.elapsed() - start) / secondsPerHour;
         if (game_.elapsed() - start > longestWait)
-            throw std::runtime_error(fmt::format("no stamina after {} hours of waiting", longestWait / 3600));
+            throw std::runtime_error(
+                fmt::format("no stamina after {} hours of waiting", longestWait / secondsPerHour));
         for (int frame = 0; frame < framesBetweenLooks; ++frame)
             game_.step(waitingFrame);
     }
