@@ -43,13 +43,13 @@ class TheCampaign(unittest.TestCase):
     def test_a_stuck_campaign_fails_naming_its_seed_and_level_and_keeps_the_rows_before(self):
         with tempfile.TemporaryDirectory() as folder:
             rows_file = Path(folder) / "rows.csv"
-            # Levels 1 and 2 are won at the first try, so the third fight is one too many.
-            run = campaign("--seed", "4", "--most-fights", "2", "--csv", str(rows_file))
+            # The tutorial wins level 1 at the first try, so the second fight is one too many.
+            run = campaign("--seed", "4", "--most-fights", "1", "--csv", str(rows_file))
             rows = rows_file.read_text().splitlines()
 
         self.assertNotEqual(run.returncode, 0)
-        self.assertIn("seed 4: level 3: stuck", run.stderr)
-        self.assertEqual(len(rows), 3, rows)
+        self.assertIn("seed 4: level 2: stuck", run.stderr)
+        self.assertEqual(len(rows), 2, rows)
 
 
 if __name__ == "__main__":
