@@ -108,7 +108,9 @@ LevelRow Player::playLevel(int level) {
             if (outcome == Outcome::Won) {
                 row.stars = PveConfig::getByTag(level)->getStar();
                 row.teamLevel = bestTeamLevel();
-                leaveResult("nextBtn");
+                leaveResult("nextBtn", settings_.shots.empty()
+                                           ? std::filesystem::path()
+                                           : settings_.shots / fmt::format("level{:02}.png", level));
                 return row;
             }
             if (settings_.trace)

@@ -59,7 +59,8 @@ public:
         bool upgrades = true; ///< Spends potions, pieces, books and coins on its pets.
         int mostFights = 600; ///< Beyond this the campaign counts as stuck.
         bool quiet = false;
-        bool trace = false; ///< Prints each step of the tutorial as it is taken.
+        bool trace = false;          ///< Prints each step of the tutorial as it is taken.
+        std::filesystem::path shots; ///< Where the screen of each won fight's result is saved, if anywhere.
         /// Told of each level as it is begun, so that a crash can name where it happened.
         std::function<void(int level)> entering = [](int) {};
         /// How many faults the game has logged; a new one stops the campaign at its level.
@@ -86,7 +87,8 @@ private:
     void closePopups();
     /// Closes the popup on top unless it is `kept`; false when there was none to close.
     bool closeAbove(const tilewander::PopupBaseLayer* kept);
-    void leaveResult(const std::string& button);
+    /// Leaves the result by that button once it takes taps, saving the screen to `shot` first if it is named.
+    void leaveResult(const std::string& button, const std::filesystem::path& shot = {});
 
     // Stamina.cpp: waiting on the game's own clock.
     double waitForStamina(int needed);

@@ -93,17 +93,21 @@ void Player::closePopups() {
     throw std::runtime_error(fmt::format("the popups do not close; on show:\n{}", describe(game_.scene())));
 }
 
-void Player::leaveResult(const std::string& button) {
+void Player::leaveResult(const std::string& button, const std::filesystem::path& shot) {
     auto* result = game_.waitFor<GameResultLayer>(60);
     ui::Widget* leave = button == "close" ? result->getCloseButton() : result->getLayout()->find(button);
     double tapped = -retapAfter;
+    bool shotDue = !shot.empty();
     for (const double deadline = game_.elapsed() + sceneChange; game_.tryFind<GameScene>();) {
         if (game_.elapsed() > deadline)
             throw std::runtime_error(
                 fmt::format("the result does not leave the fight; on show:\n{}", describe(game_.scene())));
+        const bool ready = leave->getScale() >= 1 && leave->isVisible();
+        if (ready && std::exchange(shotDue, false))
+            game_.screenshot(shot);
         if (game_.isChangingScene() || followTutorial() || closeAbove(result))
             continue;
-        if (leave->getScale() >= 1 && leave->isVisible() && game_.elapsed() - tapped > retapAfter) {
+        if (ready && game_.elapsed() - tapped > retapAfter) {
             game_.run(1);
             if (!game_.tryFind<GuidanceLayer>() && !closeAbove(result)) {
                 game_.tap(leave);

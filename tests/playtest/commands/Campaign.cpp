@@ -100,6 +100,7 @@ Command::Run define(CLI::App& parser) {
     parser.add_flag("--quiet", chosen->settings.quiet, "Prints only the figures");
     parser.add_flag("--trace", chosen->settings.trace, "Prints each step of the tutorial");
     parser.add_option("--failure-shot", chosen->failureShot, "Saves the screen here when the campaign stops");
+    parser.add_option("--shots", chosen->settings.shots, "Saves the result of each won level in this folder");
     return [chosen](Options options) {
         const std::uint64_t seed = options.seed;
         chosen->settings.entering = [seed](int level) { noteWhereabouts(seed, level); };
