@@ -242,8 +242,10 @@ private:
     void keepAura(Effect aura, std::string_view movement);
     /// An effect on the attacker's body, `drop` below its origin.
     Effect markOnSelf(std::string_view armature, int z, float drop = 0) const;
-    /// Where auras sit on the attacker's body for its kind.
-    Point auraPlace(float share) const;
+    /// Where auras sit on the attacker's body for its kind; the witch's, which floats, are given apart.
+    Point auraPlace(Point onWitch) const;
+    /// Round the witch's body, above her hem.
+    Point witchWaist(float x) const;
 
     // SkillPassives.cpp
     void attackWith(AttackModifier modifier);

@@ -18,13 +18,17 @@ Effect Skill::markOnSelf(std::string_view armature, int z, float drop) const {
     return Effect(armature, *data_.attacker, z).tag(buffTag).at({0, -drop});
 }
 
-Point Skill::auraPlace(float share) const {
+Point Skill::auraPlace(Point onWitch) const {
     const float height = ownSize().height;
     switch (data_.petKind) {
-    case PetType::GuangChong: return {kindTwoShift, -height * share};
-    case PetType::NvWu: return {0, -height / 6};
-    default: return {0, -height * share};
+    case PetType::GuangChong: return {kindTwoShift, -height / 2};
+    case PetType::NvWu: return onWitch;
+    default: return {0, -height / 2};
     }
+}
+
+Point Skill::witchWaist(float x) const {
+    return {x, -ownSize().height / 6};
 }
 
 // The heal: a fountain that lifts the caster's life, with the amount in green.
@@ -64,7 +68,7 @@ void Skill::prepareForJianRen() {
 void Skill::attackEventJianRen(Armature& cast) {
     LastingEffect& shield = owner_.shield();
     if (shield.apply(SkillId::JianRen, round())) {
-        const Point place = auraPlace(0.5f);
+        const Point place = auraPlace({0, -ownSize().height / 2});
         for (const auto& [z, movement] : {std::pair{0, "debuff1"}, {before, "debuff2"}})
             showWhileOn(owner_, shield, markOnSelf("jianren", z).anchor({0.5f, 0.6f}).at(place), movement);
     }
@@ -101,7 +105,7 @@ void Skill::keepAura(Effect aura, std::string_view movement) {
 
 void Skill::playQiangZhuang() {
     owner_.setLastDebuffType(SkillId::QiangZhuang);
-    const Point place = auraPlace(0.5f);
+    const Point place = auraPlace(witchWaist(kindTwoShift));
     markOnSelf("qiangzhuang", 0).at(place).playOut("shifa1");
     markOnSelf("qiangzhuang", before).anchor({0.5f, 0.1f}).at(place).playOut("shifa2").then([this, place] {
         keepAura(markOnSelf("qiangzhuang", 0).at(place), "debuff1");
@@ -135,7 +139,7 @@ void Skill::playImmunity(std::string_view armature) {
 void Skill::playShenDun() {
     owner_.setLastDebuffType(SkillId::ShenDun);
     const bool turned = owner_.getRotationY() != 0;
-    Effect glow = markOnSelf("shendun", 0).mirrored(turned).at(auraPlace(0.5f));
+    Effect glow = markOnSelf("shendun", 0).mirrored(turned).at(auraPlace(witchWaist(0)));
     const float x = data_.petKind == PetType::GuangChong ? kindTwoShift : 0;
     Effect shield =
         markOnSelf("shendun", before).mirrored(turned).at({x, glow.get()->getContentSize().height / 2});
