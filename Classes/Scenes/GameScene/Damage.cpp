@@ -130,8 +130,13 @@ void GameScene::TipPrompt(int tip, const Pet& over) {
 
 void GameScene::injuredNum(Pet& pet, int damage) {
     if (pet.isDead()) {
+        // A hero that makes way for the next still shows the blow that felled it.
+        const auto next = static_cast<std::size_t>(heroes_.index) + 1;
+        const bool makesWay =
+            pet.getIsHero() && !guidedFight_ && next < heroes_.pets.size() && heroes_.pets[next - 1] == &pet;
         fell(pet);
-        return;
+        if (!makesWay)
+            return;
     }
     floatInjuredNum(*fightLayer_, damage, pet.getFightPos() + Point{0, pet.getArmatureSize().height / 2});
 }

@@ -9,6 +9,7 @@
 #include "config/PveConfig.h"
 #include "engine/armature/ArmatureCache.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/text/GlyphLabel.h"
 #include "playtest/Driver.h"
 #include "support/FaultLog.h"
 
@@ -133,6 +134,36 @@ TEST_F(AFight, GivesACoinAndTheFirstWinsDropsForItsMonsters) {
     std::ranges::sort(dropped);
     std::ranges::sort(expected);
     EXPECT_EQ(dropped, expected);
+}
+
+/// The damage numbers that float in the fight layer: the strip draws ';' before a blow.
+int blowsShown(const Pet& over) {
+    return static_cast<int>(std::ranges::count_if(over.getParent()->getChildren(), [](const auto& child) {
+        const auto* label = dynamic_cast<const GlyphLabel*>(child.get());
+        return label && label->getString().starts_with(';');
+    }));
+}
+
+TEST(ATeamOfTwo, ShowsTheBlowThatFellsAHeroWhoMakesWayButNotTheLastHerosBlow) {
+    playtest::Driver game{{.launch = false}};
+    UserData::getInstance()->readData();
+    const PveConfig* record = PveConfig::getByTag(1);
+    ASSERT_NE(record, nullptr);
+    GAME_DATAS level = battleOfLevel(*record);
+    level.vHeroIndex = {firstPetId, firstPetId + 1};
+    GameScene* fight = showBattle(game, level);
+    game.waitUntil([fight] { return fight->awaitsMove(); }, 60);
+
+    const Pet* fallen = nullptr;
+    for (const bool last : {false, true}) {
+        Pet& hero = fight->fighter(Side::Hero);
+        ASSERT_NE(&hero, fallen) << "the second hero did not take over";
+        fallen = &hero;
+        fight->currentBloodBar(Side::Hero, hero.getTotalBloodNum() * 10, false, SkillId::None);
+        ASSERT_TRUE(hero.isDead());
+        EXPECT_EQ(blowsShown(hero), last ? 0 : 1) << (last ? "the last hero" : "the first hero");
+        game.run(3);
+    }
 }
 
 } // namespace
