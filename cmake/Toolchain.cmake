@@ -18,6 +18,14 @@ if(TILEWANDER_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(TILEWANDER_FUZZ)
+    # Every library is instrumented for the fuzzer's coverage; only the fuzz targets link its main.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer
+                        -include "${CMAKE_CURRENT_LIST_DIR}/../tests/fuzz/SourceLocation.h")
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE}")
