@@ -7,12 +7,13 @@
 #include "engine/render/SpriteFrame.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
 
 std::uint8_t dimmed(std::uint8_t channel, float factor) {
-    return static_cast<std::uint8_t>(channel * std::clamp(factor, 0.f, 1.f) + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(channel * std::clamp(factor, 0.f, 1.f)));
 }
 
 Color tinted(Color color, float red, float green, float blue) {

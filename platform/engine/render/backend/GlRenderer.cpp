@@ -4,6 +4,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -15,7 +17,7 @@ constexpr float unblendedShare = 0.1f;
 Color premultiplied(const Paint& paint) {
     const float alpha = std::clamp(paint.opacity, 0.f, 1.f) * paint.color.a / opaque;
     const auto scaled = [alpha](int channel) {
-        return static_cast<std::uint8_t>(static_cast<float>(channel) * alpha + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(static_cast<float>(channel) * alpha));
     };
     return {scaled(paint.color.r), scaled(paint.color.g), scaled(paint.color.b),
             scaled(paint.blend == BlendMode::Additive ? 0 : opaque)};
