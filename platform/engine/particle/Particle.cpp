@@ -30,7 +30,7 @@ Color colorAt(const ParticleRecipe& recipe, std::size_t index, float share) {
     const auto& start = recipe.startColors[index % recipe.startColors.size()];
     const auto& end = recipe.endColors[index % recipe.endColors.size()];
     const auto channel = [&](std::size_t i) {
-        return static_cast<std::uint8_t>(std::lerp(start[i], end[i], share) * opaque + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(std::lerp(start[i], end[i], share) * opaque));
     };
     return {channel(0), channel(1), channel(2), channel(3)};
 }
@@ -62,7 +62,7 @@ void Particle::flyUntil(const ParticleRecipe& recipe, float age) {
 }
 
 void Particle::draw(Renderer& renderer, const DrawState& state, const ParticleRecipe& recipe, double now) {
-    const float age = static_cast<float>(now - birth_);
+    const auto age = static_cast<float>(now - birth_);
     flyUntil(recipe, age);
     const float share = life_ > 0 ? std::clamp(age / life_, 0.f, 1.f) : 1;
     const Size natural = recipe.picture->getSize();
