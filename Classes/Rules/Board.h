@@ -109,7 +109,7 @@ struct Board : Grid {
     /// Whether a wooden board stands on that edge of the cell, whichever of the two cells owns it.
     bool hasWall(int cell, Step side) const;
     /// Ice, a web, a stone or a virus.
-    bool hasObstacle(int cell) const;
+    bool hasObstacle(int index) const;
     /// Whether two neighbours cannot be exchanged; true as well when either is empty.
     bool isBlocked(int a, int b) const;
 };

@@ -48,7 +48,7 @@ private:
     std::vector<Pose> currentPoses(const Playhead& playhead) const;
     std::vector<Placement> place(const Playhead& playhead) const;
     const DisplayData* displayData(std::size_t slot, int display) const;
-    void switchAnimatedDisplay(std::size_t slot, int display);
+    void switchAnimatedDisplay(std::size_t index, int display);
     bool isWithin(std::string_view armature) const;
     void drawSlot(Renderer& renderer, const DrawState& state, const Placement& placement) const;
 
