@@ -57,6 +57,8 @@ Font::Bitmap cutOut(const Image& line, Point pen) {
 } // namespace
 
 struct Font::Faces {
+    explicit Faces(std::string file) : bytes(std::move(file)) {}
+
     std::string bytes;
     Face measuring = openFace(bytes, TTF_HINTING_NONE);
     Face drawing = openFace(bytes, TTF_HINTING_LIGHT);
@@ -71,7 +73,7 @@ Font& Font::instance() {
 Font::Font() {
     auto bytes = files::read(fontFile);
     if (bytes && TTF_Init() == 0)
-        faces_.reset(new Faces{std::move(*bytes)});
+        faces_ = std::make_unique<Faces>(std::move(*bytes));
     if (!faces_ || !faces_->measuring || !faces_->drawing) {
         faces_.reset();
         log::fault("The font \"{}\" is {}", fontFile, bytes ? "malformed" : "missing");
