@@ -2,6 +2,8 @@
 
 #include "engine/ui/ScrollView.h"
 
+#include <ranges>
+
 namespace engine::ui {
 namespace {
 
@@ -10,8 +12,8 @@ Widget* widgetAt(Node& node, Point world) {
     if (!node.isVisible() || (widget && widget->isClippingEnabled() && !widget->containsWorldPoint(world)))
         return nullptr;
     const auto& children = node.getChildren();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (Widget* found = widgetAt(**child, world))
+    for (const auto& child : std::ranges::reverse_view(children)) {
+        if (Widget* found = widgetAt(*child, world))
             return found;
     }
     return widget && widget->acceptsTouches() && widget->containsWorldPoint(world) ? widget : nullptr;
