@@ -15,6 +15,7 @@ public:
         int pixelSize = 0;
         int outlineQuarters = 0; ///< How far the shape is thickened, in quarters of a pixel.
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 reads a defaulted <=> as a comparison with 0
         auto operator<=>(const Key&) const = default;
     };
     struct Glyph {
