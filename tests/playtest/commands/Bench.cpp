@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 
 namespace playtest {
@@ -69,7 +70,7 @@ double percentile(std::vector<double> values, double share) {
     if (values.empty())
         return 0;
     std::ranges::sort(values);
-    const auto rank = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    const auto rank = static_cast<std::size_t>(std::lround(share * static_cast<double>(values.size() - 1)));
     return values[rank];
 }
 
@@ -358,7 +359,7 @@ private:
             auto& map = level.mapData;
             left = map.mapRow / 2 * map.mapCol + map.mapCol / 2 - 1;
             map.layer3.at(static_cast<std::size_t>(left)) = colourBombCode;
-            map.layer3.at(static_cast<std::size_t>(left + 1)) = colourBombCode;
+            map.layer3.at(static_cast<std::size_t>(left) + 1) = colourBombCode;
         });
         const Point from = fight_->cellWorldPosition(left);
         const Point to = fight_->cellWorldPosition(left + 1);
