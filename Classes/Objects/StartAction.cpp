@@ -72,8 +72,9 @@ void StartAction::showVersus(float height, Effect::Callback struck) {
     Armature* ring = Effect(cardArmature, *this, versusZ).scale(cardScale).at(at).play("vsguangquan").get();
     Effect word(cardArmature, *this, versusZ + 1);
     word.scale(cardScale).at(at).playOnce("vs").cue("1", [this, at, ring, word = word.get(), struck] {
-        Effect(cardArmature, *this, versusZ + 2).at(at).playOnce("shadian").then([ring, word, struck]() {
-            for (Node* part : {static_cast<Node*>(ring), static_cast<Node*>(word)})
+        Effect strike(cardArmature, *this, versusZ + 2);
+        strike.at(at).playOnce("shadian").then([ring, word, bolt = strike.get(), struck]() {
+            for (Node* part : {static_cast<Node*>(ring), static_cast<Node*>(word), static_cast<Node*>(bolt)})
                 part->runAction(sequence(fadeTo(versusFade, 0), removeSelf()));
             struck();
         });
