@@ -67,7 +67,7 @@ Armature* StartAction::addCard(const Pet& pet) {
     return card;
 }
 
-void StartAction::showVersus(float height, Effect::Callback struck) {
+void StartAction::showVersus(float height, const Effect::Callback& struck) {
     const Point at{Global::toIns()->getCenterPos().x, height};
     Armature* ring = Effect(cardArmature, *this, versusZ).scale(cardScale).at(at).play("vsguangquan").get();
     Effect word(cardArmature, *this, versusZ + 1);

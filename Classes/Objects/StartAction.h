@@ -16,7 +16,7 @@ protected:
     /// A hidden card with the pet's picture.
     Armature* addCard(const Pet& pet);
     /// Shows the ring, the word and the lightning at this height, then fades them and calls `struck`.
-    void showVersus(float height, Effect::Callback struck);
+    void showVersus(float height, const Effect::Callback& struck);
     /// Has every card play the movement; when all are through, the opening is over.
     void dismissCards(std::string_view movement);
 
