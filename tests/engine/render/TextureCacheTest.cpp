@@ -67,7 +67,7 @@ TEST_F(Pictures, AsyncLoadsCompleteInOrderAndSpareARequesterThatIsGone) {
 TEST_F(Pictures, PurgingSparesLiveUsersAndFramesComeBack) {
     folder.writeSheet("a", "piece.png", "2 4 10 6");
     frames.addSpriteFramesWithFile("a.plist");
-    Sprite* sprite = add<Sprite>(SpriteFrame::named("piece.png"));
+    auto* sprite = add<Sprite>(SpriteFrame::named("piece.png"));
     const Weak<Texture> texture = sprite->getTexture();
     const auto purge = [&] {
         run(frame);
@@ -85,7 +85,7 @@ TEST_F(Pictures, PurgingSparesLiveUsersAndFramesComeBack) {
 }
 
 TEST_F(Pictures, AnimateShowsEachFrameForItsTime) {
-    Sprite* sprite = add<Sprite>();
+    auto* sprite = add<Sprite>();
     sprite->runAction(animate({SpriteFrame::named("a.png"), nullptr, SpriteFrame::named("b.png")}, 0.2f));
     for (const char* expected : {"a.png", "a.png", "b.png", "b.png"}) {
         run(0.1f);
