@@ -114,6 +114,10 @@ void MapScene::onEnter() {
     touchGroup_ = ui::WidgetLayer::create();
     touchGroup_->setTouchPriority(sectionTouchPriority);
     mapContainer_->addChild(touchGroup_, landZ);
+    // Entered later, it hears a touch before the land under it does.
+    markerGroup_ = ui::WidgetLayer::create();
+    markerGroup_->setTouchPriority(sectionTouchPriority);
+    mapContainer_->addChild(markerGroup_, markerZ);
     for (int number = 1; number <= sectionCount; ++number)
         addSection(number);
 
@@ -137,6 +141,7 @@ void MapScene::onExit() {
     // The advice of a lost fight holds for this visit only; an entry that popped stars has not used it.
     UserData::getInstance()->setOpenBeginLayer(false);
     touchGroup_->removeFromParent();
+    markerGroup_->removeFromParent();
     ui::Layout::purgeCache();
     SpriteFrameCache::instance().removeUnusedSpriteFrames();
     TextureCache::instance().removeUnusedTextures();
@@ -157,12 +162,19 @@ void MapScene::addSection(int number) {
     sections_.push_back(section);
     sectionBottoms_.push_back(mapHeight_);
 
+    auto* markers = Node::create();
+    markers->setAnchorPoint(section->getAnchorPoint());
+    markers->setContentSize(size);
+    markers->setPosition(section->getPosition());
+    markers->setScale(scale);
+    markerGroup_->addChild(markers);
+    markerSheets_.push_back(markers);
     for (int place = 1; place <= levelsPerSection; ++place)
-        addLevelButton(*section, (number - 1) * levelsPerSection + place);
+        addLevelButton(*section, *markers, (number - 1) * levelsPerSection + place);
     mapHeight_ += size.height;
 }
 
-void MapScene::addLevelButton(ui::Layout& section, int level) {
+void MapScene::addLevelButton(ui::Layout& section, Node& markers, int level) {
     auto* button = ui::Layout::load("guankabutton.ExportJson");
     button->setScale(levelButtonScale);
     button->setTag(level);
@@ -173,7 +185,7 @@ void MapScene::addLevelButton(ui::Layout& section, int level) {
     const Point corner =
         getBtn(level - 1)->getPosition() - button->getContentSize().centre() * levelButtonScale;
     button->setPosition(corner + Point{section.find("mapPanel")->getPosition().x, 0});
-    section.addChild(button);
+    markers.addChild(button);
     levelAnchors_.push_back(toContainer(corner, mapHeight_));
 }
 

@@ -40,7 +40,7 @@ private:
 
     // The sections and their levels (MapScene.cpp)
     void addSection(int number);
-    void addLevelButton(ui::Layout& section, int level);
+    void addLevelButton(ui::Layout& section, Node& markers, int level);
     void initMapButton(ui::Layout& button);
     ui::Layout* levelButton(int level) const;
     /// The normal or the boss form, whichever the level shows.
@@ -115,7 +115,10 @@ private:
 
     Node* mapContainer_ = nullptr;
     Ref<Layer> touchGroup_;
+    /// The level markers, over the land and the gulls: a sheet for each section, placed as the section is.
+    Ref<Layer> markerGroup_;
     std::vector<ui::Layout*> sections_;
+    std::vector<Node*> markerSheets_;
     std::vector<ui::Layout*> levelButtons_;
     std::vector<Point> levelAnchors_; ///< The lower left corner of each level's button in the container.
     std::vector<float> sectionBottoms_;

@@ -141,8 +141,12 @@ void MapScene::recordScrollTime(float dt) {
 }
 
 void MapScene::setVisibleMap() {
-    for (auto* section : sections_)
-        section->setVisible(isInView(section->getPosition().y, section->getContentSize().height));
+    for (std::size_t index = 0; index < sections_.size(); ++index) {
+        ui::Layout& section = *sections_[index];
+        const bool shown = isInView(section.getPosition().y, section.getContentSize().height);
+        section.setVisible(shown);
+        markerSheets_[index]->setVisible(shown);
+    }
 }
 
 bool MapScene::isInView(float y, float height) const {

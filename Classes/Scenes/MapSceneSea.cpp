@@ -134,7 +134,7 @@ void MapScene::addFlySeaGulls() {
 Node* MapScene::addSeaGulls() {
     auto* gulls = Node::create();
     gulls->setScale(0.5f);
-    mapContainer_->addChild(gulls, markerZ);
+    mapContainer_->addChild(gulls, landZ); // over the land, under the level markers
     const int count = chance::pick(3) + 2;
     const bool diamond = chance::pick(2) == 1;
     for (int i = 0; i < count; ++i) {
