@@ -14,11 +14,11 @@
 namespace tilewander {
 namespace {
 
-/// Whether some part of the opening still plays this movement.
+/// Whether something of the opening still plays this movement.
 bool plays(const Node& opening, std::string_view movement) {
     return std::ranges::any_of(opening.getChildren(), [&](const auto& child) {
-        const auto* part = dynamic_cast<const Armature*>(child.get());
-        return part && part->getCurrentMovementID() == movement;
+        const auto* figure = dynamic_cast<const Armature*>(child.get());
+        return figure && figure->getCurrentMovementID() == movement;
     });
 }
 
