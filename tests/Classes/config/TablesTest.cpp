@@ -33,6 +33,8 @@ TEST_F(Tables, ForgiveMistypedFieldsAndRows) {
 }
 
 TEST_F(Tables, ThatCannotBeReadAreEmptyForGoodAndDrawNothing) {
+    const ExpectFault damagedLevels("table exp_config.json is damaged");
+    const ExpectFault damagedPrologue("table prologue_config.json is damaged");
     table("exp", R"({"first": {"level": 1}})");
     table("prologue", std::string(5000, '['));
     EXPECT_EQ(ExpConfig::getByTag(1), nullptr);
