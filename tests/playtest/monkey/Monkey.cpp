@@ -106,7 +106,11 @@ void Monkey::play() {
 
 void Monkey::act() {
     std::discrete_distribution<int> pick(actWeights.begin(), actWeights.end());
-    switch (Act{pick(roll_)}) {
+    const Act chosen{pick(roll_)};
+    if (settings_.trace)
+        fmt::print(stderr, "{:.2f} s: act {} on {}\n", game_.elapsed(), static_cast<int>(chosen),
+                   describeScreen());
+    switch (chosen) {
     case Act::Sensible: try { player_.act();
         } catch (const std::runtime_error& error) {
             // The careful player's plans can fail among the monkey's touches; the game itself is judged
