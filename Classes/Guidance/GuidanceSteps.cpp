@@ -460,7 +460,7 @@ std::optional<bool> layOutOtherPopupStep(GuidanceLayer& layer, Node& page, int s
         const Point at = enemy->getWorldPosition();
         layer.createArrowAni(at + Point{0, enemy->getContentSize().height * popup->getTargetScale()},
                              Direction::Down);
-        addHolePicture(layer, "small_btn_stencil.png", at);
+        addHolePicture(layer, "small_btn_stencil.png", at, popup->getTargetScale());
         return true;
     }
     case 79: {
@@ -471,7 +471,7 @@ std::optional<bool> layOutOtherPopupStep(GuidanceLayer& layer, Node& page, int s
         const Point at = panel->getWorldPosition() + Point{size.width / 2, size.height / 2};
         layer.createGestureAni(at, Direction::Left);
         layer.addAcceptRect(centredOn(at, size));
-        addHolePicture(layer, "change_pet_stencil.png", at);
+        addHolePicture(layer, "change_pet_stencil.png", at, popup->getTargetScale());
         return true;
     }
     case 80:
@@ -481,7 +481,7 @@ std::optional<bool> layOutOtherPopupStep(GuidanceLayer& layer, Node& page, int s
             return false;
         const Point at = types->getWorldPosition();
         layer.createArrowAni(at + Point{0, types->getContentSize().height + 30}, Direction::Down);
-        addHolePicture(layer, "small_btn_stencil.png", at);
+        addHolePicture(layer, "small_btn_stencil.png", at, popup->getTargetScale());
         return true;
     }
     case 118: {
