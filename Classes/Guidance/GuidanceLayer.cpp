@@ -384,6 +384,8 @@ void GuidanceLayer::touchEnded(const Touch&) {
     if (dialogPhase_ > 0) {
         --dialogPhase_;
         playSound("BUTTONCLOSE");
+        // The panel's slide may have tried the highlight while the words stood alone; without it now the step
+        // would have nothing to touch.
         highlightShown_ = false;
         if (restoreMode_)
             doRestoreGuidanceCallback();
