@@ -274,7 +274,7 @@ void NewPlayer::playOn() {
         } else if (auto* back = game_.tryFind("backBtn"); back && wantsToGoHome()) {
             game_.tap(back);
             acted = true;
-        } else if (map->getHeadButton()->isVisible() && map->getBtn(newest - 1)) {
+        } else if (map->getHeadButton() && map->getHeadButton()->isVisible() && map->getBtn(newest - 1)) {
             game_.tap(map->getBtn(newest - 1));
             acted = true;
         }
