@@ -17,9 +17,13 @@ int runLength(const Board& board, int cell, Step step) {
     return length;
 }
 
-/// From the piece to the middle of a run of three or four, in cells.
-float towardsMiddle(int before, int after) {
-    return static_cast<float>(after - before) / 2;
+/// From the piece to where a run shows its power, in cells: the middle cell of a run of three, and half a
+/// cell towards the longer side of a run of four.
+float towardsPower(int before, int after) {
+    constexpr int runOfThree = 2;
+    if (before + after == runOfThree)
+        return static_cast<float>(after - before) / 2;
+    return after > before ? 0.5f : -0.5f;
 }
 
 bool isColourBomb(const Piece& piece) {
@@ -57,11 +61,11 @@ std::optional<Verdict> judgeMatch(const Board& board, int cell) {
         verdict.earns = CandyFlag::Bomb;
     } else if (runs.across() >= 3) {
         verdict.earns = runs.across() == 4 ? CandyFlag::ColumnClear : CandyFlag::Plain;
-        verdict.powerRight = towardsMiddle(runs.left, runs.right);
+        verdict.powerRight = towardsPower(runs.left, runs.right);
         runs.up = runs.down = 0;
     } else if (runs.upright() >= 3) {
         verdict.earns = runs.upright() == 4 ? CandyFlag::RowClear : CandyFlag::Plain;
-        verdict.powerUp = towardsMiddle(runs.down, runs.up);
+        verdict.powerUp = towardsPower(runs.down, runs.up);
         runs.left = runs.right = 0;
     } else {
         return std::nullopt;

@@ -74,22 +74,30 @@ void GameScene::scoreMatch(Candy& piece, const rules::Verdict& verdict) {
         if (comboCount_ > 0)
             comboPower_ += power;
     };
+    // The piece at the heart of the match shows the power of the whole run when it goes.
     if (piece.getProFlag() == CandyFlag::Plain) {
         score(piece);
+        piece.setTotalPowerNum(power);
         piece.setRemove(true);
     } else {
         matchedCandies_.emplace_back(&piece);
-        if (piece.getScorePlusIndex() == Candy::unscored)
+        if (piece.getScorePlusIndex() == Candy::unscored) {
             score(piece);
+            piece.setTotalPowerNum(power);
+        }
     }
     for (const int cell : verdict.others) {
         Candy* other = candyAt(cell);
         if (!other)
             continue;
-        if (other->getScorePlusIndex() == Candy::unscored)
+        if (other->getScorePlusIndex() == Candy::unscored) {
             score(*other);
+            piece.setTotalPowerNum(piece.getTotalPowerNum() + power);
+        }
         other->setRemove(true);
     }
+    const Point powerShift = Point{verdict.powerRight, verdict.powerUp} * cellWidth_;
+    piece.setShowPowerNumPos(getCandyOrigPos(piece.getTag()) + powerShift);
     // A piece that turns special hands its power over now; the others when they are removed.
     if (piece.getProFlag() != CandyFlag::Plain)
         addPower(piece.getTag());
@@ -129,6 +137,8 @@ void GameScene::promote(Candy& piece) {
     piece.setProFlag(CandyFlag::Plain);
     piece.setScorePlusIndex(Candy::unscored);
     piece.setShowPowerNum(false);
+    piece.setShowPowerNumPos({});
+    piece.setTotalPowerNum(0);
     // An effect of this sweep may have taken it, or made it special already.
     if (!isOnBoard(piece) || piece.getFlag() != CandyFlag::Plain)
         return;

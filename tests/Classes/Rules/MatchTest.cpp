@@ -106,6 +106,39 @@ TEST(MatchRules, TheShapeOfTheRunsDecidesTheSpecialAndWhatGoesWithIt) {
     }
 }
 
+TEST(MatchRules, ARunShowsItsPowerOverItsMiddleCellAndARunOfFourHalfACellTowardsItsLongerSide) {
+    struct Case {
+        const char* name;
+        std::initializer_list<std::string_view> board;
+        int cell;
+        float right;
+        float up;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"three, from the left end", {"1 1 1"}, 0, 1, 0},
+        {"three, from the middle", {"1 1 1"}, 1, 0, 0},
+        {"three, from the right end", {"1 1 1"}, 2, -1, 0},
+        {"four, from the left end", {"1 1 1 1"}, 0, 0.5f, 0},
+        {"four, from the second", {"1 1 1 1"}, 1, 0.5f, 0},
+        {"four, from the third", {"1 1 1 1"}, 2, -0.5f, 0},
+        {"four, from the right end", {"1 1 1 1"}, 3, -0.5f, 0},
+        {"three down, from the top", {"1", "1", "1"}, 0, 0, -1},
+        {"three down, from the bottom", {"1", "1", "1"}, 2, 0, 1},
+        {"four down, from the top", {"1", "1", "1", "1"}, 0, 0, -0.5f},
+        {"four down, from the third", {"1", "1", "1", "1"}, 2, 0, 0.5f},
+        {"five, over the piece", {"1 1 1 1 1"}, 0, 0, 0},
+        {"a bomb, over the piece", {"1 1 1", "2 1 2", "2 1 2"}, 1, 0, 0},
+    };
+    // clang-format on
+    for (const auto& [name, rows, cell, right, up] : cases) {
+        const auto verdict = judgeMatch(parse(rows), cell);
+        ASSERT_TRUE(verdict) << name;
+        EXPECT_FLOAT_EQ(verdict->powerRight, right) << name;
+        EXPECT_FLOAT_EQ(verdict->powerUp, up) << name;
+    }
+}
+
 TEST(MatchRules, ColourBombsStonesAndBusyPiecesStartNoMatch) {
     const Board board = parse({"C 1~ S 1 . 2"});
     for (const int cell : {0, 1, 2})

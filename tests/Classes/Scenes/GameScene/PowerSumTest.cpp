@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 namespace tilewander {
@@ -50,16 +51,40 @@ protected:
         EXPECT_EQ(board.getHeroHit(), rules::heroHit(board.damageBase(Side::Hero), energy));
     }
 
+    /// The numbers that showed, in whatever order those of one frame came.
+    void expectNumbers(std::vector<Shown> shown, std::vector<Shown> expected) const {
+        ASSERT_EQ(shown.size(), expected.size());
+        std::ranges::sort(shown, {}, &Shown::text);
+        std::ranges::sort(expected, {}, &Shown::text);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i].text, expected[i].text) << i;
+            EXPECT_NEAR(shown[i].at.x, expected[i].at.x, 0.5f) << i;
+            EXPECT_NEAR(shown[i].at.y, expected[i].at.y, 0.5f) << i;
+        }
+    }
+
     void expectOneNumber(const std::vector<Shown>& shown, std::string_view text, Point at) const {
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].text, text);
-        EXPECT_NEAR(shown[0].at.x, at.x, 0.5f);
-        EXPECT_NEAR(shown[0].at.y, at.y, 0.5f);
+        expectNumbers(shown, {{std::string(text), at}});
     }
 };
 
+TEST_F(PowerSums, AMatchShowsThePowerOfItsRunOverItsMiddleCell) {
+    // The 1 that moves right ends a run of three:
+    //      1 2 3 4 5
+    //      6 3 1 1 1
+    //      3 4 5 6 -
+    GameScene& board = build({1}, {3}, {1, 2, 3, 4, 5, 6, 0, 0, 1, 1, 3, 4, 5, 6, 0});
+    game.swipe(at(first), at(second));
+    const std::vector<Shown> shown = watch(board);
+
+    EXPECT_THAT(gone(), ::testing::UnorderedElementsAre(6, 8, 9));
+    expectOneNumber(shown, ":30", at(8));
+    expectEnergyOfEachGonePiece(board);
+}
+
 TEST_F(PowerSums, ARowClearShowsThePowerOfItsVictimsOverTheRowsFourthCell) {
-    // The row clear drops into the column of two 2s; the row then holds four pieces besides it:
+    // The row clear drops into the column of two 2s, whose match shows its power over the clear; the row
+    // then holds four pieces besides it:
     //      1 2 3 4 5
     //      6 R 6 1 2
     //      3 2 5 6 -
@@ -68,7 +93,7 @@ TEST_F(PowerSums, ARowClearShowsThePowerOfItsVictimsOverTheRowsFourthCell) {
     const std::vector<Shown> shown = watch(board);
 
     EXPECT_THAT(gone(), ::testing::UnorderedElementsAre(1, 5, 6, 7, 8, 9, 11));
-    expectOneNumber(shown, ":40", at(8));
+    expectNumbers(shown, {{":30", at(6)}, {":40", at(8)}});
     expectEnergyOfEachGonePiece(board);
 }
 
