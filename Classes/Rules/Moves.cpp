@@ -1,5 +1,7 @@
 #include "Rules/Moves.h"
 
+#include "Rules/Match.h"
+
 #include <algorithm>
 
 namespace tilewander::rules {
@@ -28,9 +30,13 @@ std::vector<Shape> shapesFrom(const Board& board, int cell) {
     return shapes;
 }
 
-bool combines(const Piece& piece, const Piece& other) {
-    if (piece.flag == CandyFlag::ColourBomb)
-        return !isLoot(other.type);
+bool combines(const Board& board, const Piece& piece, const Piece& other) {
+    if (piece.flag == CandyFlag::ColourBomb) {
+        // The exchange gives back loot, and a special of a colour that no plain piece has any more.
+        if (isLoot(other.type))
+            return false;
+        return !isLineOrBomb(other.flag) || hasPlainOfType(board, other.type);
+    }
     return isLineOrBomb(piece.flag) && isLineOrBomb(other.flag);
 }
 
@@ -42,7 +48,7 @@ std::vector<Move> movesFrom(const Board& board, int cell) {
     std::vector<Move> moves;
     for (const Step step : sides) {
         const int to = board.beside(cell, step);
-        if (!board.isBlocked(cell, to) && combines(*piece, *board[to].piece))
+        if (!board.isBlocked(cell, to) && combines(board, *piece, *board[to].piece))
             moves.push_back({cell, to, {cell, to}});
     }
     if (piece->flag == CandyFlag::ColourBomb || piece->changesColour)

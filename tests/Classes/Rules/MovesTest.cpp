@@ -26,6 +26,10 @@ TEST(MoveRules, OnlyAnExchangeThatTheBoardKeepsIsAMove) {
         {"a colour bomb beside a plain piece", {"B 2", "J 1"}, true},
         {"a colour bomb beside loot only, which the exchange gives back", {"B J", "J 1"}, false},
         {"a colour bomb beside an iced piece", {"B 2i", "J 1"}, false},
+        {"a colour bomb beside a row clear of a colour still plain elsewhere", {"B 2r", "J 2"}, true},
+        {"a colour bomb beside a row clear of a colour no plain piece has, which the exchange gives back",
+         {"B 2r", "J 1"},
+         false},
         {"two row clears side by side", {"1r 2r", "3 4"}, true},
         {"a row clear beside a plain piece", {"1r 2", "3 4"}, false},
     };
