@@ -36,6 +36,14 @@ std::string picturesOf(std::string_view name) {
     return "prop_" + std::string(name) + ".png";
 }
 
+/// The height in the bar of the visible bottom edge. The battle scales the bar by the screen's fit, so on a
+/// screen cropped at top and bottom the edge lies higher in the bar than in the world; the slots stand on it
+/// there, where the board expects their tops.
+float visibleBottom() {
+    const auto& global = *Global::toIns();
+    return global.getWinZeroY() / (global.getWinScaleX() * global.getWinScaleY());
+}
+
 } // namespace
 
 const std::array<PropsBar::Slot, PropsBar::slotCount>& PropsBar::slots() {
@@ -70,7 +78,7 @@ void PropsBar::addSlot(int index) {
     const auto& global = *Global::toIns();
     const float visibleWidth = global.getWinWidthX() - global.getWinZeroX();
     const float x = visibleWidth / global.getWinScaleX() * slotSpacing * static_cast<float>(index - 2);
-    auto* slot = addPicture(*this, "prop_bg.png", {{x, global.getWinZeroY()}, slotAnchor, slotZ, index});
+    auto* slot = addPicture(*this, "prop_bg.png", {{x, visibleBottom()}, slotAnchor, slotZ, index});
     const Size size = slot->getContentSize();
     addPicture(*slot, picturesOf(slots()[static_cast<std::size_t>(index)].name),
                {{size.width / 2, size.height / 2}, centred, 0, index});
@@ -123,8 +131,7 @@ Point PropsBar::slotPos(int index) const {
     const Node* slot = this->slot(index);
     if (!slot)
         return {};
-    return {slot->getPosition().x,
-            Global::toIns()->getWinZeroY() + launchHeight * slot->getContentSize().height};
+    return {slot->getPosition().x, visibleBottom() + launchHeight * slot->getContentSize().height};
 }
 
 Sprite* PropsBar::picture(int index) const {
