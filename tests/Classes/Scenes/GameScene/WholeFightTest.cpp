@@ -354,7 +354,7 @@ const std::vector<Match>& matches() {
          34,
          2,
          4,
-         {NiXi, XuShi, XuanYun, DefenceUp, HardShell, QiangZhuang},
+         {XuShi, XuanYun, DefenceUp, HardShell, QiangZhuang},
          {ShaYu, AnChong, WeiSuoShou}},
         {{8, 2}, {{BianFu, CuiMian}}, 25, 7, 4, {AttackUp, LifeUp, CuiMian, ShiXue}, {GuangChong, BianFu}},
         {{8, 7, 2}, {{BianFu, ShiXue}, {GuangChong, MoMian}}, 42, 3, 4, {LifeUp, MoMian}, {BianFu}},
