@@ -36,6 +36,8 @@ constexpr int homewardTouches = 40; ///< A stuck player gives up after this many
 constexpr int pauseButtonChild = 1; ///< The picture that takes the touch, in the fight's pause button.
 /// The buttons that lead off a popup without a close button, as a player would try them.
 constexpr std::array leavingButtons{"quitBtn", "nextBtn"};
+/// After so many acts of a guideline that does not lead home, the player looks for a way out by touches.
+constexpr int mostGuidedActs = 300;
 constexpr float homewardPlayTime = 600; ///< Of a tutorial's steps, which lead home in their own time.
 
 /// What the player does next, with how often it is done.
@@ -240,8 +242,9 @@ void Monkey::walkHome() {
     answerAfter_ = 0;
     answerPayments();
     int touches = 0;
+    int guidedActs = 0;
     const double giveUpAt = game_.elapsed() + homewardPlayTime;
-    while (!stepHomeward(touches)) {
+    while (!stepHomeward(touches, guidedActs)) {
         if (touches > homewardTouches || game_.elapsed() > giveUpAt) {
             fault(
                 fmt::format("no way back to the main page from {} in {} touches", describeScreen(), touches));
@@ -252,7 +255,7 @@ void Monkey::walkHome() {
     }
 }
 
-bool Monkey::stepHomeward(int& touches) {
+bool Monkey::stepHomeward(int& touches, int& guidedActs) {
     if (game_.isChangingScene() || !game_.scene()) {
         game_.run(settleTime);
         return false;
@@ -264,10 +267,11 @@ bool Monkey::stepHomeward(int& touches) {
         game_.run(settleTime);
         return false;
     }
-    if (auto* fight = game_.tryFind<GameScene>();
-        isShown(game_.tryFind<GuidanceLayer>()) ||
-        GuidanceHelper::sharedGuidanceHelper()->getCurrGuidanceId() > 0 ||
-        (fight && fight->isGuidedFight())) {
+    const auto* fight = game_.tryFind<GameScene>();
+    const bool guided = isShown(game_.tryFind<GuidanceLayer>()) ||
+                        GuidanceHelper::sharedGuidanceHelper()->getCurrGuidanceId() > 0 ||
+                        (fight && fight->isGuidedFight());
+    if (guided && guidedActs++ < mostGuidedActs) {
         // A guideline, and the first fight, lead on only by their own steps.
         player_.act();
         return false;
