@@ -36,9 +36,9 @@ constexpr int homewardTouches = 40; ///< A stuck player gives up after this many
 constexpr int pauseButtonChild = 1; ///< The picture that takes the touch, in the fight's pause button.
 /// The buttons that lead off a popup without a close button, as a player would try them.
 constexpr std::array leavingButtons{"quitBtn", "nextBtn"};
-/// After so many acts of a guideline that does not lead home, the player looks for a way out by touches.
-constexpr int mostGuidedActs = 300;
-constexpr float homewardPlayTime = 600; ///< Of a tutorial's steps, which lead home in their own time.
+/// After so long following a guideline that does not lead home, the player looks for a way out by touches.
+constexpr float homewardGuidedTime = 400;
+constexpr float homewardPlayTime = 600; ///< Of the whole walk home, guided and touched.
 
 /// What the player does next, with how often it is done.
 enum class Act {
@@ -242,9 +242,9 @@ void Monkey::walkHome() {
     answerAfter_ = 0;
     answerPayments();
     int touches = 0;
-    int guidedActs = 0;
+    const double guidedUntil = game_.elapsed() + homewardGuidedTime;
     const double giveUpAt = game_.elapsed() + homewardPlayTime;
-    while (!stepHomeward(touches, guidedActs)) {
+    while (!stepHomeward(touches, guidedUntil)) {
         if (touches > homewardTouches || game_.elapsed() > giveUpAt) {
             fault(
                 fmt::format("no way back to the main page from {} in {} touches", describeScreen(), touches));
@@ -255,7 +255,7 @@ void Monkey::walkHome() {
     }
 }
 
-bool Monkey::stepHomeward(int& touches, int& guidedActs) {
+bool Monkey::stepHomeward(int& touches, double guidedUntil) {
     if (game_.isChangingScene() || !game_.scene()) {
         game_.run(settleTime);
         return false;
@@ -271,7 +271,7 @@ bool Monkey::stepHomeward(int& touches, int& guidedActs) {
     const bool guided = isShown(game_.tryFind<GuidanceLayer>()) ||
                         GuidanceHelper::sharedGuidanceHelper()->getCurrGuidanceId() > 0 ||
                         (fight && fight->isGuidedFight());
-    if (guided && guidedActs++ < mostGuidedActs) {
+    if (guided && game_.elapsed() < guidedUntil) {
         // A guideline, and the first fight, lead on only by their own steps.
         player_.act();
         return false;

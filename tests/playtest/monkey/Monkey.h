@@ -52,7 +52,7 @@ private:
     void checkPayment(int payIndex, bool accepted, const Purse& before);
     void walkHome();
     /// One touch or wait towards the main page; true once it is reached.
-    bool stepHomeward(int& touches, int& guidedActs);
+    bool stepHomeward(int& touches, double guidedUntil);
     const engine::ui::Widget* wayOut(tilewander::PopupBaseLayer& popup);
     engine::Point besidePopup(const tilewander::PopupBaseLayer& popup) const;
     std::string describeScreen() const;
