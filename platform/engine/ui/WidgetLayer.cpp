@@ -2,8 +2,6 @@
 
 #include "engine/ui/ScrollView.h"
 
-#include <ranges>
-
 namespace engine::ui {
 namespace {
 
@@ -12,8 +10,10 @@ Widget* widgetAt(Node& node, Point world) {
     if (!node.isVisible() || (widget && widget->isClippingEnabled() && !widget->containsWorldPoint(world)))
         return nullptr;
     const auto& children = node.getChildren();
-    for (const auto& child : std::ranges::reverse_view(children)) {
-        if (Widget* found = widgetAt(*child, world))
+    // The last child is drawn on top. Counted down by index: clang-tidy 14 cannot read the GNU library's
+    // reversed views.
+    for (std::size_t i = children.size(); i-- > 0;) {
+        if (Widget* found = widgetAt(*children[i], world))
             return found;
     }
     return widget && widget->acceptsTouches() && widget->containsWorldPoint(world) ? widget : nullptr;
