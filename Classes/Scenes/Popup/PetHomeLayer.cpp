@@ -3,6 +3,7 @@
 #include "Core/Event.h"
 #include "Core/Lang.h"
 #include "Guidance/GuidanceHelper.h"
+#include "Scenes/Popup/EvenLines.h"
 #include "Scenes/Popup/GetWayLayer.h"
 #include "Scenes/Popup/PetHomeBars.h"
 #include "Scenes/Popup/PetLevelUpLayer.h"
@@ -15,10 +16,7 @@
 #include "config/PropConfig.h"
 #include "config/StrawManConfig.h"
 #include "engine/action/Actions.h"
-#include "engine/text/TextLayout.h"
 #include "engine/ui/Label.h"
-
-#include <cmath>
 
 namespace tilewander {
 namespace {
@@ -38,29 +36,6 @@ std::string_view nameOf(AttackType type) {
     if (type <= AttackType::Rock)
         return "石头";
     return type == AttackType::Scissors ? "剪刀" : "布";
-}
-
-/// The narrowest box that takes `text` in no more lines than the layout's own, so that the last line is
-/// about as long as the others and no word is left alone on it.
-float balancedWidth(std::string_view text) {
-    const std::u32string letters = engine::decodeUtf8(text);
-    const auto lines = [&](float width) {
-        return engine::layOutText(letters, {.fontSize = descriptionFont, .box = {width, 0}}).lineCount;
-    };
-    const int wanted = lines(descriptionWidth);
-    float fits = descriptionWidth;
-    float tooNarrow = descriptionFont;
-    while (fits - tooNarrow > 1) {
-        const float middle = (fits + tooNarrow) / 2;
-        (lines(middle) <= wanted ? fits : tooNarrow) = middle;
-    }
-    return std::ceil(fits);
-}
-
-void showDescription(ui::Widget& layout, std::string_view text) {
-    auto& label = *layout.find<ui::Label>("des");
-    label.setText(text);
-    label.setContentSize({balancedWidth(text), label.getContentSize().height});
 }
 
 } // namespace
@@ -141,7 +116,7 @@ void PetHomeLayer::switchPetValue(const PetConfig& pet) {
     layout.setTextOf("levelLabel", Lang::format(" 属性:%s", nameOf(pet.attackType)));
     showAttackType(layout, pet.attackType, "_0");
     layout.setTextOf("expLabel", Lang::format("%d/%d", pet.getPetExpDelta(), pet.getUpgradeExp()));
-    showDescription(layout, pet.des);
+    showInEvenLines(*layout.find<ui::Label>("des"), pet.des, descriptionFont, descriptionWidth);
     // The cover holds the two buttons that lead to the pet, and keeps touches from the upgrades below it.
     const bool locked = !pet.getPetLockStatus();
     layout.find("lockImage")->setAvailable(locked);

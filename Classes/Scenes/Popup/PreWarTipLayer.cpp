@@ -1,6 +1,7 @@
 #include "Scenes/Popup/PreWarTipLayer.h"
 
 #include "Core/Lang.h"
+#include "Scenes/Popup/EvenLines.h"
 #include "Widgets/UIButtonHelper.h"
 #include "config/MonsterConfig.h"
 #include "config/PetConfig.h"
@@ -12,6 +13,9 @@ namespace tilewander {
 namespace {
 
 constexpr float iconScale = 1.2f; // fills the 120-unit slot inside its rim
+/// The size of the advice's box and letters under the attack types, in the layout.
+constexpr float adviceWidth = 440;
+constexpr float adviceFont = 22;
 constexpr std::array typeMarks{"shitou", "jiandao", "bu"};
 
 const char* typeName(AttackType type) {
@@ -70,10 +74,13 @@ void PreWarTipLayer::initData(int kind, int petId, int monsterId) {
     if (kind == WeakToChange || kind == WeakToChangeAgain)
         layout.setTextOf("Label2", "您当前的宠物等级过低，建议更换宠物！");
     else if (kind == BeatenToChange)
-        layout.setTextOf("Label1", Lang::format("您当前宠物是%s属性，被对手克制，建议更换宠物！",
-                                                typeName(pet->attackType)));
+        showInEvenLines(
+            *layout.find<ui::Label>("Label1"),
+            Lang::format("您当前宠物是%s属性，被对手克制，建议更换宠物！", typeName(pet->attackType)),
+            adviceFont, adviceWidth);
     else if (kind == WeakToUpgrade)
-        layout.setTextOf("Label1", "您当前的宠物等级过低，建议升级后再来挑战！");
+        showInEvenLines(*layout.find<ui::Label>("Label1"), "您当前的宠物等级过低，建议升级后再来挑战！",
+                        adviceFont, adviceWidth);
 }
 
 } // namespace tilewander
