@@ -113,7 +113,7 @@ void GameScene::replaceFighter(Side side) {
                       }});
 }
 
-void GameScene::enter(Pet& pet, Entrance entrance) {
+void GameScene::enter(Pet& pet, const Entrance& entrance) {
     const Side side = pet.getSide();
     pet.setVisible(true);
     Effect arriving = pet.perform("chuxian");

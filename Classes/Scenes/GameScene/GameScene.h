@@ -376,7 +376,7 @@ private:
     void petAppear();
     void heroAppear();
     void monsterAppear();
-    void enter(Pet& pet, Entrance entrance);
+    void enter(Pet& pet, const Entrance& entrance);
     void initPetPrologue();
     void showPetPrologue();
     void speak(std::vector<Side> speakers, std::size_t line);
@@ -433,7 +433,7 @@ private:
     void doFightGuidanceAction();
     void resumeGuidedFight();
     void reviceNvWu();
-    void reviveEventNvWu(int witchLoopCount);
+    void reviveEventNvWu(int loopsBefore);
 
     // The level
     ReadCandyMap mapData_;
