@@ -15,6 +15,7 @@ protected:
     template <class Config>
     static std::vector<GoalConfig*> goalsOf(const std::vector<int>& ids) {
         std::vector<GoalConfig*> goals;
+        goals.reserve(ids.size());
         for (const int id : ids)
             goals.push_back(Config::getByTag(id));
         return goals;
