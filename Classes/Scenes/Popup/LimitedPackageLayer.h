@@ -11,8 +11,8 @@ public:
     LimitedPackageLayer();
     ~LimitedPackageLayer() override;
 
-    /// After `initPopup`. `fromPopup` is true when the main page offered it unasked.
-    void initData(bool fromPopup);
+    /// After `initPopup`. `openedUnasked` is true when the main page offered it unasked.
+    void initData(bool openedUnasked);
 
 private:
     void touchBuyBtnEvent();
