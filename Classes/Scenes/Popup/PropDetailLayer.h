@@ -16,7 +16,7 @@ public:
     ~PropDetailLayer() override;
 
     /// After `initPopup`. `shopEntryTag` names the shop's offer in buying mode.
-    void initData(ItemId propId, bool sellMode, int shopEntryTag);
+    void initData(ItemId item, bool sellMode, int shopEntryTag);
 
 private:
     void initSell();
