@@ -83,7 +83,7 @@ void NewPropLayer::growStar(Sprite& star) {
                     [card = card_, above] { addBurst("jiesuodaoju.plist", *card, above); });
 }
 
-void NewPropLayer::hideGetPropAni(std::function<void(NewPropLayer&)> hidden) {
+void NewPropLayer::hideGetPropAni(const std::function<void(NewPropLayer&)>& hidden) {
     card_->runAction(fadeTo(1.0f, 0));
     if (Node* picture = card_->getChildByTag(propPictureTag))
         picture->setVisible(false);

@@ -25,7 +25,7 @@ public:
     /// An item that the tables lack shows an empty card.
     void showGetPropAni(ItemId prop);
     /// Fades the card and then calls `hidden` with it. The card stays, invisible.
-    void hideGetPropAni(std::function<void(NewPropLayer&)> hidden);
+    void hideGetPropAni(const std::function<void(NewPropLayer&)>& hidden);
 
 private:
     static constexpr int propPictureTag = 1001;
