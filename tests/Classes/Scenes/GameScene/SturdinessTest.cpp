@@ -180,7 +180,7 @@ protected:
             done += fmt::format(" on {}", cell);
         }
         // One that the cell refused is put back.
-        if (PropsEx* out = game.tryFind<PropsEx>(); out && out->isArmed()) {
+        if (auto* out = game.tryFind<PropsEx>(); out && out->isArmed()) {
             game.tap(fight->getPropsBar()->slot(*PropsBar::slotOf(slot.type)));
             done += " put back";
         }
