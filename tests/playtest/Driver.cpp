@@ -123,8 +123,8 @@ void Driver::runInScene(Node* node) {
 }
 
 bool Driver::showsText(std::string_view text) const {
-    return std::ranges::any_of(shownTexts(scene()),
-                               [&](const std::string& shown) { return shown.find(text) != shown.npos; });
+    return std::ranges::any_of(
+        shownTexts(scene()), [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
 }
 
 void Driver::press(Point point) {
