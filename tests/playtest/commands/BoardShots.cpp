@@ -187,7 +187,7 @@ Act swipe(int row, int col, int toRow, int toCol) {
     return [=](Shots& shots) { shots.swipe(row, col, toRow, toCol); };
 }
 
-Act prop(PropType type, std::vector<std::pair<int, int>> cells = {}) {
+Act prop(PropType type, const std::vector<std::pair<int, int>>& cells = {}) {
     return [=](Shots& shots) {
         shots.prop(type);
         for (const auto& [row, col] : cells)
