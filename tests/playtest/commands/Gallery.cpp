@@ -550,7 +550,7 @@ Command::Run define(CLI::App& parser) {
     parser
         .add_option("--progress", settings->progress, "How far the player has come: new, mid or late (mid)")
         ->transform(CLI::CheckedTransformer(progresses));
-    return [settings](Options options) { return gallery(*settings, std::move(options)); };
+    return [settings](const Options& options) { return gallery(*settings, options); };
 }
 
 const Command command("gallery", "Saves a picture of every page, popup, backdrop and armature of the game",
