@@ -109,7 +109,7 @@ TEST_F(ABoardFromItsMap, FitsSquareCellsIntoTheBoardFromItsLowerLeft) {
         float side;
     } cases[] = {{7, 7, 68}, {7, 6, 68}, {6, 7, 68}, {4, 4, 119}};
     for (const auto& [rows, cols, side] : cases) {
-        const auto cells = static_cast<std::size_t>(rows * cols);
+        const auto cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
         GameScene& scene =
             build(rows, cols, std::vector(cells, 1), std::vector(cells, 1), std::vector(cells, 0));
         // What the smaller side leaves over stays empty, above the board or to its right.
