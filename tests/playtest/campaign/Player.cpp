@@ -44,7 +44,7 @@ int bestTeamLevel() {
 
 } // namespace
 
-Player::Player(Driver& game, Settings settings) : game_(game), settings_(settings) {
+Player::Player(Driver& game, Settings settings) : game_(game), settings_(std::move(settings)) {
     game_.host().payments = TestHost::Payments::Decline;
 }
 
