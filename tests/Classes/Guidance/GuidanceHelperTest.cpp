@@ -18,7 +18,9 @@ protected:
             {"id": 65, "guideline": 9, "first": 1, "point": 1, "next": 66},
             {"id": 66, "guideline": 9, "point": 2},
             {"id": 73, "guideline": 10, "next": 74}, {"id": 74, "guideline": 10},
-            {"id": 88, "guideline": 14, "next": 89}, {"id": 89, "guideline": 14}])");
+            {"id": 88, "guideline": 14, "first": 1, "point": 1, "next": 89},
+            {"id": 89, "guideline": 14, "point": 2},
+            {"id": 9999, "appear": 1, "action": 1, "jump": 1}])");
         files::addSearchPath(folder.path().string());
         game.emplace(playtest::Options{.launch = false});
     }
@@ -68,6 +70,22 @@ TEST_F(GuidanceRules, AGuidelineEndsBeforeAStepThatHasNothingToTeach) {
     guidance.markKeyPoint(24);
     EXPECT_EQ(ends(), std::tuple(false, true, true));
     EXPECT_TRUE(guidance.endsAfter(step(89)));
+}
+
+TEST_F(GuidanceRules, HalfDoneGuidelinesResumeLowestFirstAndStayOnTheRestorePointThroughJumps) {
+    auto* page = game->show(make<PageBase>(PageTag::Main));
+    guidance.markEnterPoint(14);
+    guidance.markEnterPoint(9);
+    ASSERT_FALSE(guidance.checkRestoreGuidancePoint(page));
+    EXPECT_TRUE(guidance.getIsRestore());
+    EXPECT_EQ(guidance.getCurrGuidanceId(), 65);
+
+    // The welcome back jumps to the next page, and so may the resumed step itself.
+    guidance.guidanceJumpCallback();
+    guidance.guidanceJumpCallback();
+    EXPECT_EQ(guidance.getCurrGuidanceId(), 65);
+    guidance.guidanceContinueCallback();
+    EXPECT_EQ(guidance.getCurrGuidanceId(), 66);
 }
 
 } // namespace
