@@ -164,7 +164,7 @@ private:
     Candy* makeCandy(CandyType type, int cell, float share) const;
     Candies allCandies() const;
     /// Runs the callback after the delay; the board does not rest until then.
-    void boardEffect(float delay, std::function<void()> callback);
+    void boardEffect(float wait, std::function<void()> callback);
 
     // Obstacles.cpp
     void addPiece(int cell, int code);
