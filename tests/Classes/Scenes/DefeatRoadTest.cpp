@@ -350,7 +350,7 @@ TEST_F(ALostFight, AdviceOfAStrongerTeamOnAnOlderLevelIsSpentOnTheMapsReturn) {
     ASSERT_TRUE(game.showsText("换一只更强的再来吧"));
     game.tap(card);
 
-    MapScene* map = game.waitFor<MapScene>(sceneTimeout);
+    auto* map = game.waitFor<MapScene>(sceneTimeout);
     game.run(5);
     EXPECT_FALSE(game.tryFind<CustomDataLayer>());
     EXPECT_LT(distance(markerAt(*map), map->getLevelWorldPosition(newest)), 1);
