@@ -97,7 +97,7 @@ void GameScene::monsterAppear() {
         scheduleOnce(&GameScene::showPetPrologue, batFlight);
     else
         entrance.landed = [this] { scheduleOnce(&GameScene::showPetPrologue, 0.2f); };
-    enter(*currentMonster_, std::move(entrance));
+    enter(*currentMonster_, entrance);
 }
 
 void GameScene::replaceFighter(Side side) {
