@@ -9,6 +9,10 @@
 #include "Core/MusicEngine.h"
 #include "Scenes/LogoScene.h"
 #include "analytics/Analytics.h"
+#include "config/MonsterConfig.h"
+#include "config/PetConfig.h"
+#include "config/PveConfig.h"
+#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -19,6 +23,17 @@ namespace tilewander {
 namespace {
 
 constexpr float frameTime = 1.f / 60;
+
+/// The name of a table without which no page can be shown, when one is missing or damaged.
+std::optional<std::string_view> unreadableTable() {
+    if (MonsterConfig::all().empty())
+        return MonsterConfig::fileName;
+    if (PetConfig::all().empty())
+        return PetConfig::fileName;
+    if (PveConfig::all().empty())
+        return PveConfig::fileName;
+    return std::nullopt;
+}
 
 GameApp* application = nullptr;
 
@@ -43,6 +58,12 @@ bool GameApp::applicationDidFinishLaunching() {
     Global::toIns()->initGame();
     IosAndroid::isMusicOn();
 
+    // The pages would meet the gap later, far from its cause; the game stops here and names the file.
+    if (const auto table = unreadableTable()) {
+        engine::log::fault("The table {} is missing or damaged: the game cannot start", *table);
+        IosAndroid::toIns()->ExitGameForAndroid();
+        return false;
+    }
     Director::instance().replaceScene(LogoScene::scene());
     return true;
 }

@@ -47,10 +47,14 @@ int play(const MonkeyOptions& chosen, Options options) {
     const Progress progress = chosen.progress.value_or(Progress{static_cast<int>(seed % progressCount)});
     reportCrashesOf(seed, progress);
     Driver game(std::move(options));
-    prepare(progress);
+    // A game that cannot start says why in its log, and asks the host to end it.
+    const bool started = !game.host().hasFinished;
+    if (started)
+        prepare(progress);
     Monkey monkey(game, seed, chosen.settings);
     try {
-        monkey.play();
+        if (started)
+            monkey.play();
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("seed {}, {} profile, at {:.1f} s: {}", seed, nameOf(progress),
                                              game.elapsed(), error.what()));
