@@ -417,7 +417,7 @@ private:
                 break;
             game_.swipe(middle - Point{0, move / 2}, middle + Point{0, move / 2}, 1.5f);
             game_.run(1);
-            // A stroke that ends against the map's end counts as a tap on the level under the finger.
+            // A short last stroke, one that ends within a tap's reach of its start, opens the level under it.
             closeAll();
             if (std::abs(container.getPosition().y - before) < std::abs(move) - 1)
                 break;
