@@ -10,6 +10,8 @@
 #include "engine/base/Chance.h"
 #include "engine/base/Log.h"
 
+#include <algorithm>
+
 namespace tilewander {
 namespace {
 
@@ -77,7 +79,10 @@ void GameScene::noteCandy() {
         move = findNoteCandy(board, boardCells_, 0, start);
 
     if (!move) {
-        if (!reshuffling_)
+        // A piece still on its way would lose the end of its fall to the deal's jump and never come to
+        // rest; the board's next rest looks again.
+        const auto inFlight = [&board](int cell) { return board[cell].piece && board[cell].piece->moving; };
+        if (!reshuffling_ && std::ranges::none_of(boardCells_, inFlight))
             candyRefresh();
         return;
     }

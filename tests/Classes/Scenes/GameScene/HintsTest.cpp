@@ -1,5 +1,9 @@
 #include "Classes/Scenes/GameScene/SmallBoard.h"
+#include "Objects/PropsBar.h"
+#include "Rules/Ids.h"
 #include "Rules/Moves.h"
+#include "config/PropConfig.h"
+#include "engine/action/Actions.h"
 
 namespace tilewander {
 namespace {
@@ -67,6 +71,43 @@ TEST_F(Reshuffling, ADealThatLeavesNoMoveIsDealtAgainUntilTheBoardGivesUp) {
     EXPECT_TRUE(board.isReshuffling()) << "the board stays shut";
 
     game.waitUntil([&] { return board.getChildByTag(BattleNodeTag::reviveDialog) != nullptr; }, 4);
+}
+
+TEST_F(Reshuffling, ABoardLeftWithoutAMoveWhilePiecesFallIsDealtAgainOnceTheyLand) {
+    UserData::getInstance()->setCustomTag(lastLevelId);
+    PropConfig::getByTag(ItemId::Swap)->setItemNum(1);
+    // The one move is the 2 at cell 10 stepping right; the swap prop's exchange of cells 6 and 7 takes it
+    // away and lines up nothing:
+    //      1  2  3  1  2
+    //      3  2  4  3  1
+    //      2  3  1  2  -
+    GameScene& board = open({2}, {4}, {1, 2, 3, 1, 2, 3, 0, 0, 3, 1, 2, 3, 1, 2, 0});
+    game.waitUntil([&] { return board.awaitsMove(); }, 60);
+    Candy* a = board.candyAt(first);
+    Candy* b = board.candyAt(second);
+    game.tap(board.getPropsBar()->slot(*PropsBar::slotOf(PropType::Swap)));
+    game.run(0.1f);
+    game.tap(a);
+    game.tap(b);
+    ASSERT_TRUE(game.runUntil([&] { return a->getMove(); }, 2)) << "the prop's exchange is under way";
+
+    // The rest of the board is still coming down when the exchange lands.
+    constexpr float fallTime = 1.5f;
+    for (int cell = 0; cell + 1 < rows * cols; ++cell) {
+        Candy* piece = board.candyAt(cell);
+        if (cell == first || cell == second || !piece)
+            continue;
+        const Point home = piece->getPosition();
+        piece->setPosition(home + Point{0, 100});
+        piece->setMove(true);
+        piece->travel(sequence(moveTo(fallTime, home), call([piece] { piece->setMove(false); })));
+    }
+    ASSERT_TRUE(game.runUntil([&] { return !a->getMove(); }, fallTime)) << "the exchange landed";
+
+    EXPECT_TRUE(game.runUntil([&] { return board.awaitsMove(); }, 10))
+        << "the board comes to rest, is dealt a move and is handed back";
+    for (int cell = 0; cell + 1 < rows * cols; ++cell)
+        EXPECT_FALSE(board.candyAt(cell)->getMove()) << "cell " << cell << " came to rest";
 }
 
 } // namespace
