@@ -47,8 +47,9 @@ void Skill::monsterTurn() {
     const SkillId active = owner_.getActiveIndex();
     const int every = owner_.getRoundCondition();
     if (active != SkillId::None && every > 0 && round() % every == 0) {
-        // In the scripted fight the tutorial has the witch cast when it is ready.
-        if (active == SkillId::GuidedLeiGuang && scene_->showDueStep())
+        // In the scripted fight the tutorial has the witch cast when it is ready: the step it puts up casts
+        // at the player's tap, and a spell cast now as well would go on striking the pets that come after.
+        if (active == SkillId::GuidedLeiGuang && !scene_->showDueStep())
             return;
         owner_.active_attack();
         return;
