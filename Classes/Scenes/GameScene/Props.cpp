@@ -129,7 +129,9 @@ void GameScene::payProp() {
 }
 
 void GameScene::propsSelected(int slot) {
-    if (propsBar_->stock(slot) < 1)
+    // The board holds still while a prop is out, so one taken out under an exchange that then matches
+    // would hold the whole turn's fall, and the fight after it, for good.
+    if (propsBar_->stock(slot) < 1 || exchanging_)
         return;
     const PropType type = slotInfo(slot).type;
     if (type == PropType::Freeze) {

@@ -1,5 +1,9 @@
 #include "Classes/Scenes/GameScene/SmallBoard.h"
 #include "Core/Event.h"
+#include "Objects/PropsBar.h"
+#include "Objects/PropsEx.h"
+#include "Rules/Ids.h"
+#include "config/PropConfig.h"
 
 #include <gmock/gmock.h>
 
@@ -81,6 +85,20 @@ TEST_F(Swapping, WhileTheTutorialAsksForOneSwipeOnlyThatSwipeExchanges) {
     game.swipe(at(second), at(first));
     game.waitUntil([&] { return board.isRoundRunning(); }, 30);
     EXPECT_THAT(gone(), ::testing::UnorderedElementsAre(2, first, 12));
+}
+
+TEST_F(Swapping, APropTappedWhileAnExchangeIsUnderWayStaysInAndTheMatchEndsTheTurn) {
+    UserData::getInstance()->setCustomTag(lastLevelId);
+    PropConfig::getByTag(ItemId::Hammer)->setItemNum(1);
+    GameScene& board = build({1}, {5}, {1, 2, 1, 4, 5, 6, 0, 0, 3, 2, 3, 4, 1, 6, 0});
+    game.tap(at(first));
+    game.tap(at(second));
+    ASSERT_TRUE(before.at(first)->getMove()) << "the exchange is under way";
+    game.tap(board.getPropsBar()->slot(*PropsBar::slotOf(PropType::Hammer)));
+    EXPECT_EQ(game.tryFind<PropsEx>(), nullptr);
+
+    EXPECT_TRUE(game.runUntil([&] { return board.isRoundRunning(); }, 10))
+        << "the board fell and the fight began";
 }
 
 } // namespace
