@@ -392,6 +392,7 @@ void GameResultLayer::touchWipeBtnEvent() {
     }
     if (!checkStamina(*this, levelId_))
         return;
+    analytics::event("122", Lang::format("成功扫荡副本第%d关", levelId_));
     openSweep(*this, levelId_, true);
 }
 

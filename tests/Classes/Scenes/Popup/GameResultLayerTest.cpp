@@ -7,12 +7,15 @@
 #include "Rules/Victory.h"
 #include "Scenes/LoadingScene.h"
 #include "Widgets/Purchases.h"
+#include "analytics/Analytics.h"
 #include "config/ExpConfig.h"
 #include "config/PetConfig.h"
 #include "config/PropConfig.h"
 #include "config/PveConfig.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/Label.h"
 #include "support/FaultLog.h"
+#include "support/TemporaryFolder.h"
 
 namespace tilewander {
 namespace {
@@ -125,6 +128,33 @@ TEST_F(TheResultPopup, SellsASkipThatGivesThreeStarsAndMovesTheNewestLevelOn) {
     EXPECT_EQ(PveConfig::getByTag(2)->getStar(), 3);
     EXPECT_EQ(profile.getCustomTag(), 6);
     EXPECT_TRUE(game.isChangingScene());
+}
+
+TEST_F(TheResultPopup, SweepsOnlyAThreeStarLevelAndReportsTheSweep) {
+    const TemporaryFolder folder;
+    analytics::setLogFile(folder.path() / "events.log");
+    PropConfig::getByTag(ItemId::SweepTicket)->setItemNum(2);
+    profile.setPowerWithLimite(20);
+    profile.setCustomTag(9);
+    // Two levels whose end the tutorial leaves alone.
+    PveConfig::getByTag(7)->setStar(2);
+    PveConfig::getByTag(8)->setStar(3);
+
+    auto* twoStars = open(true, 7);
+    game.tap("wipeBtn");
+    game.run(popupMotion);
+    EXPECT_TRUE(game.showsText("3星评价的关卡才可以扫荡哦"));
+    EXPECT_EQ(PropConfig::countOf(ItemId::SweepTicket), 2);
+    twoStars->removeFromParent();
+    game.run(3);
+
+    open(true, 8);
+    game.tap("wipeBtn");
+    EXPECT_EQ(PropConfig::countOf(ItemId::SweepTicket), 1);
+    EXPECT_EQ(profile.getPower(), 15);
+    analytics::update();
+    EXPECT_NE(engine::files::readPlain(folder.path() / "events.log")->find("122\t成功扫荡副本第8关\n"),
+              std::string::npos);
 }
 
 TEST_F(TheResultPopup, ShowsNoTipForAPetAtTheHighestLevelButStillItsButtons) {
