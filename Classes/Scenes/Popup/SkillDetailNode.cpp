@@ -1,5 +1,6 @@
 #include "Scenes/Popup/SkillDetailNode.h"
 
+#include "Rules/SkillsShown.h"
 #include "Scenes/SkillDetailLayout.h"
 #include "config/PetConfig.h"
 #include "engine/ui/Layout.h"
@@ -7,17 +8,6 @@
 #include <vector>
 
 namespace tilewander {
-namespace {
-
-// A pet comes to its second skill at this level and to its third at the next.
-constexpr int secondSkillLevel = 20;
-constexpr int thirdSkillLevel = 40;
-
-int skillsAtLevel(int level) {
-    return level < secondSkillLevel ? 1 : level < thirdSkillLevel ? 2 : 3;
-}
-
-} // namespace
 
 SkillDetailNode* SkillDetailNode::create(const PetConfig& pet) {
     auto* node = make<SkillDetailNode>();
@@ -30,7 +20,8 @@ bool SkillDetailNode::init(const PetConfig& pet) {
         return false;
     const std::vector<SkillId> skills{pet.skill1, pet.skill2, pet.skill3};
     const int level = pet.getPetLevel();
-    stackSkills(*tip, std::span(skills).first(static_cast<std::size_t>(skillsAtLevel(level))), level, true);
+    const auto shown = static_cast<std::size_t>(rules::skillsShown(static_cast<int>(skills.size()), level));
+    stackSkills(*tip, std::span(skills).first(shown), level, true);
     setContentSize(tip->getContentSize());
     addChild(tip);
     return true;
