@@ -14,6 +14,7 @@
 #include "Widgets/Speech.h"
 #include "Widgets/SysTipLayer.h"
 #include "Widgets/UIButtonHelper.h"
+#include "analytics/Analytics.h"
 #include "config/MonsterConfig.h"
 #include "config/PetConfig.h"
 #include "config/PropConfig.h"
@@ -213,6 +214,7 @@ void CustomDataLayer::touchWipeBtnEvent() {
     }
     if (!checkStamina(*this, level_))
         return;
+    analytics::event("122", Lang::format("地图扫荡副本第%d关", level_));
     openSweep(*this, level_, false);
 }
 

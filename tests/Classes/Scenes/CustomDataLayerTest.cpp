@@ -4,11 +4,14 @@
 #include "Classes/Scenes/WithoutAMap.h"
 #include "Core/Lang.h"
 #include "Scenes/LoadingScene.h"
+#include "analytics/Analytics.h"
 #include "config/PetConfig.h"
 #include "config/PropConfig.h"
 #include "config/PveConfig.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/Label.h"
 #include "support/FaultLog.h"
+#include "support/TemporaryFolder.h"
 
 namespace tilewander {
 namespace {
@@ -181,14 +184,25 @@ TEST_F(TheLevelBeginPopup, BringsTheBestTeamBackFromALostFight) {
     EXPECT_EQ(profile.getBattleTeam(), best);
 }
 
-TEST_F(TheLevelBeginPopup, SweepsOnlyLevelsOfThreeStars) {
+TEST_F(TheLevelBeginPopup, SweepsOnlyLevelsOfThreeStarsAndReportsTheSweep) {
+    const TemporaryFolder folder;
+    analytics::setLogFile(folder.path() / "events.log");
     PveConfig::getByTag(4)->setStar(2);
     PropConfig::getByTag(ItemId::SweepTicket)->setItemNum(1);
-    open(4);
+    auto* twoStars = open(4);
     game.tap("wipeBtn");
     EXPECT_TRUE(game.showsText("3星评价的关卡才可以扫荡哦"));
     EXPECT_EQ(PropConfig::countOf(ItemId::SweepTicket), 1);
     EXPECT_EQ(profile.getPower(), 55);
+    twoStars->removeFromParent();
+
+    PveConfig::getByTag(4)->setStar(3);
+    open(4);
+    game.tap("wipeBtn");
+    EXPECT_EQ(PropConfig::countOf(ItemId::SweepTicket), 0);
+    analytics::update();
+    EXPECT_NE(engine::files::readPlain(folder.path() / "events.log")->find("122\t地图扫荡副本第4关\n"),
+              std::string::npos);
 }
 
 using TheLevelBeginPopupWithoutAMap = WithoutAMap;
