@@ -8,6 +8,8 @@ from fontTools.ttLib import TTFont
 from PIL import Image
 from project import ROOT, ProjectTest
 
+from bake.images import density_of
+from bake.job import BakeError
 from bake.wrapping import encipher_words
 
 
@@ -22,6 +24,27 @@ class FormatTest(ProjectTest):
         half, cut = (Image.open(self.data / "common" / name) for name in ("a b.png", "cut.png"))
         self.assertEqual((half.size, half.getpixel((5, 0)), half.getpixel((6, 0))[3]), ((12, 8), (255, 0, 0, 128), 0))
         self.assertEqual((cut.size, cut.getpixel((2, 2))), ((24, 44), (0x14, 0x63, 0xC9, 255)))
+
+    def test_a_denser_picture_says_its_density_and_keeps_its_size_in_units(self):
+        self.bake(
+            {
+                "art/a.svg": '<picture name="dense" size="6 4" density="3"><rect width="3" height="4" fill="#f00"/>'
+                '</picture><sheet name="s" density="3"><picture name="f" size="5 7"><rect width="9" height="9"/>'
+                "</picture></sheet>",
+                "armatures/b.yaml": "density: 4\nmovements: {m: {frames: 1}}",
+                "armatures/b.svg": '<bone name="body">{{ fill(rect(0, 0, 10, 5)) }}</bone>',
+            }
+        )
+        outputs = self.outputs()
+        dense = Image.open(self.data / "common/dense.png")
+        pixels = dense.getpixel((8, 0)), dense.getpixel((9, 0))[3]
+        self.assertEqual((dense.size, pixels), ((18, 12), ((255, 0, 0, 255), 0)))
+        self.assertEqual([density_of(outputs[name]) for name in ("dense.png", "s.png", "b0.png")], [3, 3, 4])
+        self.assertEqual(plistlib.loads(outputs["s.plist"])["frames"]["f.png"].split()[2:], ["5", "7"])
+        width, height = plistlib.loads(outputs["b0.plist"])["frames"]["b-body.png"].split()[2:]
+        self.assertEqual((float(width), float(height)), (12, 7))  # the ink and a clear unit round it
+        with self.assertRaisesRegex(BakeError, "density"):
+            self.bake({"art/a.svg": '<picture name="x" size="6 4" density="2.5"/>'})
 
     def test_a_halved_sheet_keeps_its_frames_apart(self):
         frames = "".join(

@@ -9,7 +9,7 @@ from PIL import Image
 
 from . import shapes
 from .colors import Palette
-from .images import DENSITY
+from .images import DENSITY, MOST_DENSE
 from .job import BakeError, digest
 from .templates import expand, quote_line
 
@@ -95,24 +95,24 @@ class Drawing:
             raise BakeError(f"{str(error).partition(':')[0]} {quote_line(text, *error.position)}") from None
         self._by_id = {element.get("id"): element for element in self.root.iter() if "id" in element.attrib}
 
-    def render(self, elements, size, view):
+    def render(self, elements, size, view, density=DENSITY):
         """The region `view` (x, y, width, height) of some elements, fitted to `size` design units."""
-        return self._rasterize(self._markup(elements), size, view)
+        return self._rasterize(self._markup(elements), size, view, density)
 
-    def render_trimmed(self, elements):
+    def render_trimmed(self, elements, density=DENSITY):
         """Some elements, cut to whole design units around their ink: the image and its top left corner."""
         markup = self._markup(elements)
         _, ink, _ = self._load(markup, (1, 1), (0, 0, 1, 1)).get_geometry_for_layer(None, _rectangle(0, 0, 1, 1))
         margin = _INK_MARGIN if "filter" in markup else 3
         left, top = math.floor(ink.x) - margin, math.floor(ink.y) - margin
         size = math.ceil(ink.width) + 2 * margin, math.ceil(ink.height) + 2 * margin
-        image = self._rasterize(markup, size, (left, top, *size))
+        image = self._rasterize(markup, size, (left, top, *size), density)
         inked = image.getchannel("A").getbbox()
         if not inked:
             raise BakeError("nothing is drawn")
         # One clear unit all round keeps the edges smooth when the picture is turned.
-        box = [edge // DENSITY - 1 for edge in inked[:2]] + [-(-edge // DENSITY) + 1 for edge in inked[2:]]
-        return image.crop([edge * DENSITY for edge in box]), (left + box[0], top + box[1])
+        box = [edge // density - 1 for edge in inked[:2]] + [-(-edge // density) + 1 for edge in inked[2:]]
+        return image.crop([edge * density for edge in box]), (left + box[0], top + box[1])
 
     def _markup(self, elements):
         """The elements as text, with their paints resolved and just the definitions that they use."""
@@ -144,21 +144,29 @@ class Drawing:
             f'<svg xmlns="http://www.w3.org/2000/svg" {frame} {_DEFAULTS}>{markup}</svg>'.encode()
         )
 
-    def _rasterize(self, markup, size, view):
-        pixels = [round(length * DENSITY) for length in size]
+    def _rasterize(self, markup, size, view, density=DENSITY):
+        pixels = [round(length * density) for length in size]
         surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, *pixels)
         self._load(markup, size, view).render_document(cairo.Context(surface), _rectangle(0, 0, *pixels))
         surface.flush()
         return Image.frombytes("RGBA", pixels, bytes(surface.get_data()), "raw", "BGRa", surface.get_stride())
 
-    def picture(self, element):
+    @staticmethod
+    def density(element):
+        """The pixels per design unit that a <picture> or a <sheet> asks for."""
+        density = element.get("density", str(DENSITY))
+        if not density.isdigit() or not DENSITY <= int(density) <= MOST_DENSE:
+            raise BakeError(f"{element.get('name')}: the density {density!r} is not a whole {DENSITY} to {MOST_DENSE}")
+        return int(density)
+
+    def picture(self, element, density=DENSITY):
         """Renders a <picture> (origin at the top left) or a <sprite> (origin at the centre)."""
         try:
             if "size" not in element.attrib:
-                return self.render_trimmed(element)[0]
+                return self.render_trimmed(element, density)[0]
             width, height = (numbers(element.get("size")) * 2)[:2]
             corner = (-width / 2, -height / 2) if element.tag == "sprite" else (0, 0)
             view = numbers(element.get("view", "")) or (*corner, width, height)
-            return self.render(element, (width, height), view)
+            return self.render(element, (width, height), view, density)
         except BakeError as error:
             raise BakeError(f"{element.get('name')}: {error}") from None

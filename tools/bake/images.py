@@ -1,21 +1,40 @@
 """Writing pictures and packing them into sheets."""
 import io
 import plistlib
+import struct
+import zlib
 
 import numpy as np
 from PIL import Image
 
 from .job import BakeError
 
-DENSITY = 2  # pixels per design unit
+DENSITY = 2  # pixels per design unit, unless a picture asks for more
+# A picture of another density says so in a pHYs chunk of no unit, right after its header: pixels per unit.
+MOST_DENSE = 4
+_DENSITY_CHUNK = b"pHYs"
+_HEADER_END = 33  # the signature and the header chunk
 _BORDER = 2 * DENSITY  # Repeated edge pixels around a frame, enough to survive halving the sheet.
 _MAX_SIDE = 4096
 
 
-def png(image):
+def png(image, density=DENSITY):
     buffer = io.BytesIO()
     image.save(buffer, "PNG", compress_level=1)
-    return buffer.getvalue()
+    data = buffer.getvalue()
+    if density == DENSITY:
+        return data
+    body = _DENSITY_CHUNK + struct.pack(">IIB", density, density, 0)
+    chunk = struct.pack(">I", len(body) - 4) + body + struct.pack(">I", zlib.crc32(body))
+    return data[:_HEADER_END] + chunk + data[_HEADER_END:]
+
+
+def density_of(data):
+    """The pixels per design unit of a baked PNG."""
+    chunk = data[_HEADER_END + 4 : _HEADER_END + 17]
+    if chunk[:4] != _DENSITY_CHUNK or chunk[12] != 0:
+        return DENSITY
+    return struct.unpack(">I", chunk[4:8])[0]
 
 
 def _cell(image):
@@ -36,8 +55,8 @@ def _shelve(cells, width):
     return corners, (max(shelf[0] for shelf in shelves), bottom)
 
 
-def write_sheet(job, folder, name, frames):
-    """Packs `frames` (name -> image) into NAME.png and NAME.plist."""
+def write_sheet(job, folder, name, frames, density=DENSITY):
+    """Packs `frames` (name -> image, all of one density) into NAME.png and NAME.plist."""
     cells = {frame: _cell(image) for frame, image in frames.items()}
     packings = [_shelve(cells, width) for width in range(256, _MAX_SIDE + 1, 128)]
     fitting = [packing for packing in packings if max(packing[1]) <= _MAX_SIDE]
@@ -49,6 +68,6 @@ def write_sheet(job, folder, name, frames):
         job.claim(f"frame {frame}")
         extruded = np.pad(np.asarray(frames[frame]), [(_BORDER, _BORDER)] * 2 + [(0, 0)], mode="edge")
         sheet.paste(Image.fromarray(extruded), (x, y))
-        places[frame] = " ".join(f"{value / DENSITY:g}" for value in (x + _BORDER, y + _BORDER, *frames[frame].size))
-    job.write(f"{folder}/{name}.png", png(sheet))
+        places[frame] = " ".join(f"{value / density:g}" for value in (x + _BORDER, y + _BORDER, *frames[frame].size))
+    job.write(f"{folder}/{name}.png", png(sheet, density))
     job.write(f"{folder}/{name}.plist", plistlib.dumps({"texture": f"{name}.png", "frames": places}))

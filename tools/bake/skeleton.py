@@ -17,10 +17,11 @@ class Part:
     image: object
     centre: tuple
     sheet: str
+    density: int = DENSITY
 
     def edges(self, x, y):
         """Left, top, right and bottom with the pivot at (x, y)."""
-        half_width, half_height = (length / DENSITY / 2 for length in self.image.size)
+        half_width, half_height = (length / self.density / 2 for length in self.image.size)
         x, y = x + self.centre[0], y + self.centre[1]
         return x - half_width, y - half_height, x + half_width, y + half_height
 
@@ -48,7 +49,8 @@ def words(value):
 class Skeleton:
     """Bones (parents before their children) and parts, by name."""
 
-    def __init__(self):
+    def __init__(self, density=DENSITY):
+        self.density = density
         self.bones = {"root": Bone("root")}
         self.parts = {}
         self._last_z = 0
@@ -100,11 +102,11 @@ class Skeleton:
         group = ElementTree.Element("g", transform=owner.get("transform", "scale(1)"))
         group.extend(elements)
         try:
-            image, corner = drawing.render_trimmed([group])
+            image, corner = drawing.render_trimmed([group], self.density)
         except BakeError as error:
             raise BakeError(f"{name}: {error}") from None
-        centre = [corner[axis] + image.size[axis] / DENSITY / 2 - pivot[axis] for axis in (0, 1)]
-        self.parts[name] = Part(image, centre, sheet)
+        centre = [corner[axis] + image.size[axis] / self.density / 2 - pivot[axis] for axis in (0, 1)]
+        self.parts[name] = Part(image, centre, sheet, self.density)
 
     def declare(self, name, entry):
         """Makes a bone or changes a drawn one; the keys that are not its own become its rest pose."""

@@ -11,7 +11,7 @@ namespace engine {
 /// A picture to draw from. It knows its size at once; pixels are decoded only by a renderer that draws.
 class Texture : public Object {
 public:
-    /// The density of every packaged picture.
+    /// The density of a packaged picture that gives none of its own.
     static constexpr int filePixelsPerUnit = 2;
 
     /// What a renderer keeps for this texture.

@@ -24,7 +24,8 @@ Texture* TextureCache::addImage(std::string_view file) {
             log::fault("The picture \"{}\" is {}", file, bytes ? "malformed" : "missing");
         return nullptr;
     }
-    auto* texture = make<Texture>(std::string(file), *pixels * (1.f / Texture::filePixelsPerUnit));
+    const int density = png::pixelsPerUnit(*bytes).value_or(Texture::filePixelsPerUnit);
+    auto* texture = make<Texture>(std::string(file), *pixels * (1.f / static_cast<float>(density)));
     textures_.emplace(file, texture);
     Renderer::current().preload(*texture);
     return texture;

@@ -76,6 +76,17 @@ TEST_F(Pixels, PicturesStandUprightAndFlip) {
     EXPECT_TRUE(shows({45, 55}, white));
 }
 
+TEST_F(Pixels, ADensePictureDrawsAtItsSizeWithAllItsInk) {
+    // Clear on the left, so that the picture is cut to its ink.
+    pictures.paint(
+        "dense.png", 20, 10, [](int x, int) { return x < 10 ? clear : red; }, 3);
+    place(Sprite::create("dense.png"), {50, 50});
+    EXPECT_TRUE(shows({51, 50}, red));
+    EXPECT_TRUE(shows({59, 54}, red));
+    EXPECT_TRUE(shows({61, 50}, black));
+    EXPECT_TRUE(shows({49, 50}, black));
+}
+
 TEST_F(Pixels, SlicesBarsAndGlyphStripsCutTheirPicture) {
     place(NineSlice::create("quarters.png", {{12, 12}, {4, 4}}), {30, 70})->setContentSize({60, 60});
     EXPECT_TRUE(shows({8, 92}, red));

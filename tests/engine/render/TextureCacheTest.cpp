@@ -47,6 +47,26 @@ TEST_F(Pictures, BadFilesAreOneFaultEachAndGiveEmptySprites) {
     EXPECT_EQ(frames.getSpriteFrame("piece.png"), nullptr);
 }
 
+TEST_F(Pictures, APictureMeasuresByTheDensityItGives) {
+    folder.fill("dense.png", 30, 20, {}, 3);
+    EXPECT_EQ(textures.addImage("dense.png")->getContentSize(), (Size{30, 20}));
+
+    // A chunk that does not give pixels per unit leaves the usual density.
+    const std::string usual = files::read("a.png").value();
+    const struct {
+        const char* name;
+        std::string bytes;
+    } others[]{
+        {"metres.png", PictureFolder::withDensity(usual, 3, 1)},
+        {"none.png", PictureFolder::withDensity(usual, 0)},
+        {"absurd.png", PictureFolder::withDensity(usual, 1000)},
+    };
+    for (const auto& [name, bytes] : others) {
+        folder.write(name, bytes);
+        EXPECT_EQ(textures.addImage(name)->getContentSize(), (Size{30, 20})) << name;
+    }
+}
+
 TEST_F(Pictures, AsyncLoadsCompleteInOrderAndSpareARequesterThatIsGone) {
     const ExpectFault fault("missing.png");
     std::vector<float> widths;

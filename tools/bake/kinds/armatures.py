@@ -5,7 +5,7 @@ import numpy as np
 
 from ..colors import Palette
 from ..drawing import Drawing
-from ..images import write_sheet
+from ..images import DENSITY, MOST_DENSE, write_sheet
 from ..job import BakeError, check_keys
 from ..motion import resolve_tracks, sample_channels
 from ..skeleton import BONE_KEYS, Skeleton, words
@@ -33,9 +33,9 @@ class _Armature:
     def __init__(self, job):
         self._job = job
         self._palette = Palette(job)
-        self._skeleton = Skeleton()
         self._source = job.yaml(macros=[_MOTIONS])
-        check_keys(self._source, {"drawing", "box", "sheet", "sheets", "bones", "movements"}, "armature")
+        check_keys(self._source, {"drawing", "box", "sheet", "sheets", "density", "bones", "movements"}, "armature")
+        self._skeleton = Skeleton(self._density())
 
     def bake(self):
         self._read_bones()
@@ -166,8 +166,14 @@ class _Armature:
         for name, part in self._skeleton.parts.items():
             sheets.setdefault(part.sheet, {})[self._frame_name(name)] = part.image
         for name, frames in sheets.items():
-            write_sheet(self._job, _FOLDER, name, frames)
+            write_sheet(self._job, _FOLDER, name, frames, self._skeleton.density)
         return list(sheets)
+
+    def _density(self):
+        density = self._source.get("density", DENSITY)
+        if not isinstance(density, int) or not DENSITY <= density <= MOST_DENSE:
+            raise BakeError(f"the density {density!r} is not a whole {DENSITY} to {MOST_DENSE}")
+        return density
 
 
 def bake(job):

@@ -8,24 +8,26 @@ _SHEETS = "Game/SpriteBatch"
 
 
 def _file_name(element):
-    check_keys(element.attrib, {"name", "size", "view", "loose"}, f"<{element.tag}>")
+    check_keys(element.attrib, {"name", "size", "view", "loose", "density"}, f"<{element.tag}>")
     if element.tag not in ("picture", "sprite") or "name" not in element.attrib:
         raise BakeError(f"found <{element.tag}> where a named <picture> or <sprite> belongs")
     return element.get("name").removesuffix(".png") + ".png"
 
 
 def _bake_sheet(job, drawing, sheet):
-    frames = {}
+    frames, density = {}, drawing.density(sheet)
     for element in sheet:
         if element.tag == "defs":
             continue
         name = _file_name(element)
         if name in frames:
             raise BakeError(f"the frame {name!r} is drawn twice")
-        frames[name] = drawing.picture(element)
+        if "density" in element.attrib:
+            raise BakeError(f"the frame {name!r} has the density of its sheet")
+        frames[name] = drawing.picture(element, density)
         if "loose" in element.attrib or "loose" in sheet.attrib:
-            job.write(f"{_PICTURES}/{name}", png(frames[name]))
-    write_sheet(job, _SHEETS, sheet.attrib["name"], frames)
+            job.write(f"{_PICTURES}/{name}", png(frames[name], density))
+    write_sheet(job, _SHEETS, sheet.attrib["name"], frames, density)
 
 
 def bake(job):
@@ -34,4 +36,5 @@ def bake(job):
         if element.tag == "sheet":
             _bake_sheet(job, drawing, element)
         elif element.tag != "defs":
-            job.write(f"{_PICTURES}/{_file_name(element)}", png(drawing.picture(element)))
+            density = drawing.density(element)
+            job.write(f"{_PICTURES}/{_file_name(element)}", png(drawing.picture(element, density), density))

@@ -7,7 +7,7 @@ from pathlib import Path
 from PIL import Image
 
 from ..build import Build
-from ..images import DENSITY
+from ..images import DENSITY, density_of
 from ..job import BakeError
 
 
@@ -36,7 +36,12 @@ class Package:
 
     @functools.cache
     def picture(self, name):
-        return Image.open(io.BytesIO(self.read(name))).convert("RGBA")
+        """At the usual density, whatever density it was baked at."""
+        data = self.read(name)
+        image = Image.open(io.BytesIO(data)).convert("RGBA")
+        if (density := density_of(data)) == DENSITY:
+            return image
+        return image.resize([round(length * DENSITY / density) for length in image.size], Image.LANCZOS)
 
     def plist(self, name):
         return plistlib.loads(self.read(name))

@@ -15,6 +15,11 @@ constexpr std::size_t widthOffset = 16;
 constexpr std::size_t heightOffset = 20;
 constexpr std::size_t headerSize = 33;
 constexpr std::uint32_t largestSide = 8192;
+// The length of the chunk's data, then its type.
+constexpr std::string_view densityChunk{"\0\0\0\x09pHYs", 8};
+constexpr std::size_t densityOffset = headerSize + densityChunk.size();
+constexpr std::size_t densityUnitOffset = densityOffset + 8;
+constexpr std::uint32_t mostPixelsPerUnit = 8;
 
 std::uint32_t bigEndianAt(std::string_view bytes, std::size_t offset) {
     std::uint32_t value = 0;
@@ -50,6 +55,16 @@ std::optional<Size> measure(std::string_view bytes) {
     if (width == 0 || height == 0 || width > largestSide || height > largestSide)
         return std::nullopt;
     return Size{static_cast<float>(width), static_cast<float>(height)};
+}
+
+std::optional<int> pixelsPerUnit(std::string_view bytes) {
+    if (!measure(bytes) || bytes.substr(headerSize, densityChunk.size()) != densityChunk ||
+        bytes.size() <= densityUnitOffset || bytes[densityUnitOffset] != 0)
+        return std::nullopt;
+    const std::uint32_t across = bigEndianAt(bytes, densityOffset);
+    if (across == 0 || across > mostPixelsPerUnit || bigEndianAt(bytes, densityOffset + 4) != across)
+        return std::nullopt;
+    return static_cast<int>(across);
 }
 
 Image decode(std::string_view bytes) {

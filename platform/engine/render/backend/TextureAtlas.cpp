@@ -83,8 +83,8 @@ const TextureAtlas::Placement& TextureAtlas::place(Texture& texture) {
         log::fault("The picture \"{}\" is malformed", texture.getFile());
         return slot.placement;
     }
-    // The filter spreads the ink by up to a pixel.
-    const float unitsPerPixel = 1.f / static_cast<float>(pixelsPerUnit_);
+    // The filter spreads the ink by up to a pixel. A picture may be denser than the pages.
+    const float unitsPerPixel = units.width / static_cast<float>(image.width);
     const Rect spread = grown({ink.origin * unitsPerPixel, ink.size * unitsPerPixel}, unitsPerPixel);
     slot.placement = {.ink = overlap(spread, {{}, units}), .isOpaque = isOpaque};
     upload(image, units, slot);
