@@ -36,6 +36,13 @@ void showToastOnScene(std::string_view text) {
     showToast(*Director::instance().getRunningScene(), text, zOrder::overlay);
 }
 
+/// Saves the pet of a team slot, counted from 1; 0 empties it.
+void saveBattleSlot(int slot, int petId) {
+    constexpr std::array setters{&UserData::setBattlePosOneTag, &UserData::setBattlePosSecondTag,
+                                 &UserData::setBattlePosThirthTag};
+    (UserData::getInstance()->*setters.at(static_cast<std::size_t>(slot - 1)))(petId);
+}
+
 int powerOf(int petId) {
     const PetConfig* pet = PetConfig::getByTag(petId);
     return pet ? pet->getPetPower() : 0;
@@ -267,10 +274,7 @@ void CustomDataLayer::onBattle() {
     const int slot = static_cast<int>(free - team_.begin()) + 1;
     refreshBattlePet(slot, *pet);
     refreshOweFightPower();
-    auto& profile = *UserData::getInstance();
-    const std::array saveSlot{&UserData::setBattlePosOneTag, &UserData::setBattlePosSecondTag,
-                              &UserData::setBattlePosThirthTag};
-    (profile.*saveSlot[slot - 1])(shownPet_);
+    saveBattleSlot(slot, shownPet_);
 }
 
 void CustomDataLayer::offBattle(int slot) {
@@ -284,10 +288,7 @@ void CustomDataLayer::offBattle(int slot) {
     removedPetTag_ = petId;
     refreshOweFightPower();
     selectPetFadeAction(panel, false);
-    auto& profile = *UserData::getInstance();
-    const std::array clearSlot{&UserData::setBattlePosOneTag, &UserData::setBattlePosSecondTag,
-                               &UserData::setBattlePosThirthTag};
-    (profile.*clearSlot[slot - 1])(0);
+    saveBattleSlot(slot, 0);
 }
 
 void CustomDataLayer::refreshBattlePet(int slot, const PetConfig& pet) {
