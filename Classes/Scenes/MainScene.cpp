@@ -28,6 +28,8 @@ constexpr float swipeDistance = 10;
 constexpr float flyInTime = 1.2f;
 constexpr float flyInStagger = 0.1f;
 constexpr float turnTime = 0.8f;
+/// The shop lands a little below its place on the ring; the first turn takes it there.
+constexpr float shopLandingHeight = 150;
 
 constexpr int firstLevelGuideline = 2;
 constexpr int shopGuideline = 23;
@@ -128,8 +130,9 @@ InterfaceButton* MainScene::addIsland(std::string_view armature, IslandType type
     addChild(island, home.z);
 
     Point target = positionOf(home);
-    if (type == IslandType::Shop) // It lands a little low; the first turn takes it onto the ring.
-        target.y = Global::toIns()->designCenter().y + std::trunc(150 * Global::toIns()->getDesignScale());
+    if (type == IslandType::Shop)
+        target.y = Global::toIns()->designCenter().y +
+                   std::trunc(shopLandingHeight * Global::toIns()->getDesignScale());
     const auto [width, height] = Global::designVisibleSize();
     const std::array<Point, rules::ringPlaces> offScreen{
         {{0, -height}, {-width, 0}, {0, height}, {width, 0}}};
