@@ -1,6 +1,8 @@
 #include "Scenes/Popup/PetHomeLayer.h"
 
 #include "Classes/OnAPage.h"
+#include "Scenes/Popup/PetSkillUpLayer.h"
+#include "Scenes/Popup/UnlockPetLayer.h"
 #include "config/PetConfig.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Label.h"
@@ -26,7 +28,14 @@ std::vector<int> lineLengths(const ui::Label& label) {
     return lengths;
 }
 
-class ThePetHome : public OnAPage {};
+class ThePetHome : public OnAPage {
+protected:
+    PetHomeLayer& openOn(int petId) {
+        auto& home = *openPopup<PetHomeLayer>(*page, PopupTag::petHome, "home.json", petId);
+        game.run(popupMotion);
+        return home;
+    }
+};
 
 TEST_F(ThePetHome, WrapsEachDescriptionFromItsMarginInLinesOfLikeLength) {
     for (const PetConfig* pet : PetConfig::all()) {
@@ -41,6 +50,36 @@ TEST_F(ThePetHome, WrapsEachDescriptionFromItsMarginInLinesOfLikeLength) {
         home->removeFromParent();
         game.run(1);
     }
+}
+
+TEST_F(ThePetHome, ShowsALockedPetBehindItsLockAndOffersIt) {
+    constexpr int lockedPet = 2;
+    ASSERT_FALSE(PetConfig::getByTag(lockedPet)->getPetLockStatus());
+    openOn(lockedPet);
+    EXPECT_TRUE(game.tryFind("lockImage"));
+    game.tap("getNowBtn");
+    game.run(popupMotion);
+    EXPECT_TRUE(game.tryFind<UnlockPetLayer>());
+}
+
+TEST_F(ThePetHome, ASkillSlotYetToOpenTellsWhenItOpensAndTrainsNothing) {
+    PetConfig& pet = *PetConfig::getByTag(firstPetId);
+    ASSERT_EQ(pet.getPetStage(), 1);
+    openOn(pet.id);
+    const Point slot = game.find("skillBtn02")->getWorldBoundingBox().centre();
+    game.press(slot);
+    game.run(0.4f);
+    EXPECT_TRUE(game.showsText("（3星开启）")) << "a held slot shows its tip";
+    game.release();
+    game.run(popupMotion);
+    EXPECT_FALSE(game.showsText("（3星开启）"));
+
+    game.tap("skillBtn02");
+    game.run(popupMotion);
+    EXPECT_FALSE(game.tryFind<PetSkillUpLayer>());
+    game.tap("skillBtn01");
+    game.run(popupMotion);
+    EXPECT_TRUE(game.tryFind<PetSkillUpLayer>()) << "the first slot is always open";
 }
 
 } // namespace
