@@ -30,6 +30,10 @@ constexpr float bobTime = 0.25f;
 constexpr int flightBobs = 4;
 /// The pet that flies in rather than landing.
 constexpr int flyingPetId = 8;
+/// The host stands this far in from the right edge and above the bottom of the window, the pet as high.
+constexpr float stageMargin = 20;
+/// The pet stands at the left, in from the edge by half the host's width and this much more.
+constexpr float petInset = 25;
 
 bool isBattlePage(const Node* node) {
     const auto* page = dynamic_cast<const PageBase*>(node);
@@ -80,7 +84,7 @@ void GetNewPetLayer::buildStage() {
 
     Armature* host = Effect("jiaren", *clip).get();
     const Size hostSize = host->getContentSize();
-    hostPlace = {size.width - 20 - hostSize.width / 2, hostSize.height / 2 + 20};
+    hostPlace = {size.width - stageMargin - hostSize.width / 2, hostSize.height / 2 + stageMargin};
     host->setPosition(hostPlace);
     host->setVisible(false);
     hostArmature = host;
@@ -88,7 +92,7 @@ void GetNewPetLayer::buildStage() {
     Pet* pet = Pet::creatwith(petTag);
     pet->setRotationY(-180);
     const Size petSize = pet->getArmatureSize();
-    petPlace = {hostSize.width / 2 + 25, petSize.height / 2 + 20};
+    petPlace = {hostSize.width / 2 + petInset, petSize.height / 2 + stageMargin};
     landingPoint = {petPlace.x, petPlace.y - petSize.height / 2};
     pet->setPosition(petPlace);
     pet->setVisible(false);

@@ -31,6 +31,12 @@ constexpr float iconWidth = 54;
 constexpr float ownedWidth = 54;
 /// The popup is nearly as tall as the screen: a little smaller, its ribbon keeps clear of the top edge.
 constexpr float popupScale = 0.95f;
+/// The gains rise one after another, once the words of success have risen.
+constexpr float firstGainDelay = 1.3f;
+constexpr float gainInterval = 0.45f;
+constexpr Point gainsAboveMiddle{0, 50};
+/// The pieces and the potion show over the rest of the stage-up armature.
+constexpr int costPictureZ = 100;
 
 /// One may be opened while another is still on its way out.
 int livePopups = 0;
@@ -136,7 +142,7 @@ void PetStageUpLayer::switchUpgradeAniSkin(const PetConfig& pet) {
         if (Bone* bone = stageArmature_->getBone(boneName)) {
             bone->setDisplay(Sprite::create(itemPicture(item)));
             bone->showDisplay(0);
-            bone->setZOrder(100);
+            bone->setZOrder(costPictureZ);
         }
     };
     dress("suipian", pet.pieceId);
@@ -205,12 +211,11 @@ void PetStageUpLayer::showUpgradeAni(const PetConfig& pet) {
         {"label_atk.png", pet.getPetAttack() - pet.getPetAttackByStage(before)},
         {"label_def.png", pet.getPetDefence() - pet.getPetDefenceByStage(before)},
     };
-    // They follow the rising words, one after another.
-    for (float wait = 1.3f; const auto& [picture, gain] : gains) {
+    for (float wait = firstGainDelay; const auto& [picture, gain] : gains) {
         addPlaced(*this, UpgradePropLabel::createWithLabelAndValue(picture, gainText(gain)),
-                  {.at = Global::toIns()->designCenter() + Point{0, 50}, .z = zOrder::popup})
+                  {.at = Global::toIns()->designCenter() + gainsAboveMiddle, .z = zOrder::popup})
             ->playUpgradeAction(wait);
-        wait += 0.45f;
+        wait += gainInterval;
     }
 }
 
