@@ -1,8 +1,11 @@
 #include "config/PetConfig.h"
 #include "Classes/config/SmallTables.h"
 #include "Core/UserData.h"
+#include "analytics/Analytics.h"
 #include "config/PropConfig.h"
 #include "config/SkillConfig.h"
+
+#include <sstream>
 
 using namespace tilewander;
 
@@ -65,6 +68,39 @@ TEST_F(PetRecord, StagesAndTrainsOnlyWithTheWholePrice) {
     EXPECT_FALSE(pet.isCanUpSkill3());
     profile.setCoin(1199);
     EXPECT_FALSE(pet.isCanUpSkill1());
+}
+
+using PetUpgrades = SmallTables;
+
+/// The analytics events in the log, each as its id and label.
+std::vector<std::string> loggedEvents(const std::filesystem::path& log) {
+    analytics::update();
+    std::vector<std::string> events;
+    std::istringstream lines(engine::files::readPlain(log).value_or(""));
+    for (std::string line; std::getline(lines, line);)
+        events.push_back(line.substr(line.find('\t') + 1));
+    return events;
+}
+
+TEST_F(PetUpgrades, AreReportedOnceForEachRise) {
+    table("pet", R"([{"id": 1, "name": "火虫", "stage": 1, "skill1": 2}])");
+    table("skill", R"([{"id": 2, "name": "洪流"}])");
+    const auto log = folder.path() / "events.log";
+    analytics::setLogFile(log);
+    listenTo({Event::showPetHomePoint});
+    PetConfig& pet = *PetConfig::getByTag(1);
+    SkillConfig& skill = *SkillConfig::getByTag(SkillId::HongLiu);
+    for (int time = 0; time < 2; ++time) {
+        pet.setPetLevel(98);
+        pet.setPetStage(2);
+        skill.setLevel(3);
+    }
+    pet.setPetLevel(99);
+    pet.setPetLevel(5);
+    EXPECT_EQ(pet.getPetLevel(), 99);
+    EXPECT_THAT(loggedEvents(log),
+                ElementsAre("113\t火虫98级", "114\t火虫2阶", "115\t洪流3级", "113\t火虫99级"));
+    EXPECT_EQ(heard.size(), 4u);
 }
 
 } // namespace
