@@ -1,4 +1,5 @@
 #include "Classes/config/SmallTables.h"
+#include "Core/UserData.h"
 #include "config/ChargeConfig.h"
 #include "config/EggsAwardConfig.h"
 #include "config/ExpConfig.h"
@@ -7,6 +8,7 @@
 #include "config/GuidanceConfig.h"
 #include "config/MonsterConfig.h"
 #include "config/PrologueConfig.h"
+#include "config/PropConfig.h"
 #include "config/PveConfig.h"
 #include "config/SkillConfig.h"
 #include "config/StrawManConfig.h"
@@ -80,6 +82,27 @@ TEST_F(Tables, KeepOnlyWhatARowReallyLists) {
     level.setStar(3);
     level.setStar(2);
     EXPECT_EQ(level.getStar(), 3);
+}
+
+TEST_F(Tables, OpenEachBattlePropPastItsLevel) {
+    UserData& profile = *UserData::getInstance();
+    profile.setCustomTag(1);
+    EXPECT_TRUE(PropConfig::isCanUseProp(ItemId::SmallPotion)) << "only battle props wait";
+    const struct {
+        ItemId prop;
+        int lastClosedLevel;
+    } props[] = {{ItemId::Hammer, 11},
+                 {ItemId::Rocket, 21},
+                 {ItemId::Balloon, 31},
+                 {ItemId::Swap, 41},
+                 {ItemId::Freeze, 51}};
+    for (const auto& [prop, lastClosedLevel] : props) {
+        SCOPED_TRACE(toInt(prop));
+        profile.setCustomTag(lastClosedLevel);
+        EXPECT_FALSE(PropConfig::isCanUseProp(prop));
+        profile.setCustomTag(lastClosedLevel + 1);
+        EXPECT_TRUE(PropConfig::isCanUseProp(prop));
+    }
 }
 
 TEST_F(Tables, FillInSkillTexts) {
