@@ -3,6 +3,7 @@
 #include "Core/Global.h"
 #include "Core/MusicEngine.h"
 #include "Guidance/GuidanceHelper.h"
+#include "Scenes/GameScene/GameScene.h"
 #include "Scenes/LoadingScene.h"
 #include "Scenes/LogoScene.h"
 #include "Scenes/MainScene.h"
@@ -43,6 +44,9 @@ TEST(GameApp, LaunchesOnceAndSendsANewPlayerToTheFirstFight) {
     EXPECT_NEAR(game.elapsed(), 1, 0.1);
     EXPECT_EQ(fight.levelId, guidedLevelId);
     EXPECT_EQ(fight.vHeroIndex, (std::vector{4, 5, 2, 1}));
+
+    game.waitFor<GameScene>();
+    EXPECT_EQ(MusicEngine::sharedEngine()->getEffectsVolume(), 0) << "the effects are off, as the host said";
 }
 
 TEST(GameApp, SendsAPlayerPastTheFirstFightToTheMainPage) {
