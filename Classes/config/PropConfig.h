@@ -14,7 +14,7 @@ public:
     bool initWithValue(const Json::Value& value) override;
 
     int effect = 0;    ///< The experience that a potion gives.
-    int priceType = 0; ///< 1 when it sells for diamonds, 0 for coins.
+    int priceType = 0; ///< 1 when it sells for diamonds, otherwise for coins.
 
     int getItemNum() const { return itemNum_.get(); }
     /// Enough of a locked pet's pieces unlock it at once, and are used up.

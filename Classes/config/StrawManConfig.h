@@ -4,7 +4,7 @@
 
 namespace tilewander {
 
-/// A line of the host's small talk.
+/// A line of the straw man who keeps the pet home.
 class StrawManConfig : public ConfigTable<StrawManConfig> {
 public:
     static constexpr const char* fileName = "strawMan_config.json";
