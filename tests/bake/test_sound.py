@@ -6,6 +6,7 @@ import shutil
 import tempfile
 import unittest
 from concurrent.futures import ThreadPoolExecutor
+from itertools import combinations
 from pathlib import Path
 
 import numpy as np
@@ -34,6 +35,9 @@ LEVEL_TOLERANCE = 1.5
 # What the game turns the music down by.
 MUSIC_VOLUME = 0.6
 ABOVE_MUSIC = 6
+# So many effects may start in the same frame; they are chosen from so many with the highest peaks.
+TOGETHER = 4
+TOGETHER_FROM = 12
 
 
 def played_keys(sources):
@@ -87,6 +91,16 @@ class SoundTest(unittest.TestCase):
                 self.assertGreater(decibels(loudness(rows.mean(axis=1))), QUIETEST)
                 start = np.flatnonzero(np.abs(rows).max(axis=1) > 10 ** (QUIETEST / 20))[0] / RATE
                 self.assertLess(start, LATEST_ONSET)
+
+    def test_four_loud_effects_that_start_together_over_the_music_stay_unclipped(self):
+        music = max(np.abs(self.sounds[tune]).max() for tune in TUNES) * MUSIC_VOLUME
+        effects = [self.sounds[key.lower()] for key in effect_levels(ROOT / "content")]
+        loudest = sorted(effects, key=lambda rows: np.abs(rows).max())[-TOGETHER_FROM:]
+        for four in combinations(loudest, TOGETHER):
+            mixed = np.zeros((max(map(len, four)), 2))
+            for rows in four:
+                mixed[: len(rows)] += rows
+            self.assertLess(decibels(np.abs(mixed).max() + music), 0)
 
     def test_effects_keep_their_level_and_stand_above_the_music(self):
         music = max(decibels(np.sqrt(np.mean(self.sounds[tune] ** 2)) * MUSIC_VOLUME) for tune in TUNES)

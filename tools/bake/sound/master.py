@@ -5,10 +5,11 @@ import numpy as np
 
 from .signal import gain, high_pass, limited, loudness, low_pass, samples
 
-# In dBFS. The game plays music at 0.6 of this, and several effects at once must not clip the mixer.
-EFFECT_LEVEL = -19
-MUSIC_LEVEL = -26
-CEILING = -7
+# In dBFS. The game plays music at 0.6 of this. Four effects that start together, their peaks at the ceiling, and
+# the loudest moment of the music must not clip the mixer.
+EFFECT_LEVEL = -24
+MUSIC_LEVEL = -31
+CEILING = -12
 _SILENCE = -62
 
 
