@@ -31,9 +31,13 @@ bool IosAndroid::claimPurchase(const Object& screen) {
 bool IosAndroid::claimAnyPurchase() {
     if (!awaited_)
         return false;
+    forgetPurchase();
+    return true;
+}
+
+void IosAndroid::forgetPurchase() {
     awaited_ = false;
     buyer_ = nullptr;
-    return true;
 }
 
 void IosAndroid::paySeccess() {
@@ -43,16 +47,14 @@ void IosAndroid::paySeccess() {
     const int index = toInt(UserData::getInstance()->getPayIndex());
     Event::post(Event::paySecess, index);
     // A second answer to the same payment, or one that nobody asked for, finds nothing to claim.
-    awaited_ = false;
-    buyer_ = nullptr;
+    forgetPurchase();
     Global::toIns()->delPayMask();
     log::info("userData->getPayIndex() === {}", index);
 }
 
 void IosAndroid::payFail() {
     log::info("Java_com_lumavark_plumtide_Tilewander_payFail 回调 ");
-    awaited_ = false;
-    buyer_ = nullptr;
+    forgetPurchase();
     Global::toIns()->delPayMask();
     Event::post(Event::payFail);
 }

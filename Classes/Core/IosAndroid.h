@@ -37,6 +37,7 @@ public:
 
 private:
     IosAndroid() = default;
+    void forgetPurchase();
 
     Host* host_ = nullptr;
     Ref<const Object> buyer_;
