@@ -16,7 +16,6 @@
 #include "engine/base/Scheduler.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
-#include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
 
 namespace tilewander {
