@@ -28,7 +28,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace tilewander {
 namespace {
@@ -58,17 +57,6 @@ void centreDrops(ui::Widget& layout, int shown) {
 int upgradeExp(int level) {
     const ExpConfig* step = ExpConfig::getByTag(level);
     return step ? step->upgradeExp : 0;
-}
-
-/// Overshoots a little at both ends, as the bat swoops in.
-float backInOut(float t) {
-    constexpr float overshoot = 1.70158f * 1.525f;
-    if (t < 0.5f) {
-        const float u = 2 * t;
-        return u * u * ((overshoot + 1) * u - overshoot) / 2;
-    }
-    const float u = 2 * t - 2;
-    return (u * u * ((overshoot + 1) * u + overshoot) + 2) / 2;
 }
 
 } // namespace
@@ -258,7 +246,7 @@ void GameResultLayer::addArmature(int member) {
         const Point swoop = place + Point{50, -50};
         pet.at(place + Point{-Global::designVisibleSize().width, -20})
             .play("chuxian")
-            .run(eased(bezierTo(3, swoop, swoop, place), backInOut));
+            .run(backInOut(bezierTo(3, swoop, swoop, place)));
         runAfter(
             2, [this, member, bat = Weak<Armature>(pet.get())] { petAppearCallbackBat(member, bat.get()); });
         return;

@@ -34,10 +34,13 @@ float exponential(float t) {
     return std::exp2(10 * (t - 1));
 }
 
-float back(float t) {
-    constexpr float tenPercentOvershoot = 1.70158f;
-    return t * t * ((tenPercentOvershoot + 1) * t - tenPercentOvershoot);
+Curve backBy(float overshoot) {
+    return [overshoot](float t) { return t * t * ((overshoot + 1) * t - overshoot); };
 }
+
+constexpr float tenPercentOvershoot = 1.70158f;
+/// An in-and-out curve halves each end's reach; this overshoot keeps its dips at a tenth of the move as well.
+constexpr float halvesOvershoot = tenPercentOvershoot * 1.525f;
 
 /// A fall and three bounces, each a quarter as high as the one before.
 float bouncing(float t) {
@@ -82,12 +85,20 @@ ActionPtr exponentialOut(ActionPtr action) {
     return eased(std::move(action), outOf(exponential));
 }
 
+ActionPtr exponentialInOut(ActionPtr action) {
+    return eased(std::move(action), inAndOutOf(exponential));
+}
+
 ActionPtr backIn(ActionPtr action) {
-    return eased(std::move(action), back);
+    return eased(std::move(action), backBy(tenPercentOvershoot));
 }
 
 ActionPtr backOut(ActionPtr action) {
-    return eased(std::move(action), outOf(back));
+    return eased(std::move(action), outOf(backBy(tenPercentOvershoot)));
+}
+
+ActionPtr backInOut(ActionPtr action) {
+    return eased(std::move(action), inAndOutOf(backBy(halvesOvershoot)));
 }
 
 ActionPtr bounceIn(ActionPtr action) {

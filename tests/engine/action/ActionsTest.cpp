@@ -1,6 +1,9 @@
 #include "engine/action/Actions.h"
 #include "support/EngineScene.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -24,9 +27,10 @@ TEST_F(ActionsTest, ALongFrameSkipsNoStepAndRunsEachCallbackOnce) {
 TEST_F(ActionsTest, EasingsKeepTheDurationAndTheEndValue) {
     const auto slide = [] { return moveTo(0.5f, {100, 0}); };
     const auto steps = [] { return sequence(moveTo(0.2f, {70, 0}), moveTo(0.3f, {100, 0})); };
-    for (auto& action : actionList(easeIn(slide(), 2), easeOut(slide(), 0.8f), sineInOut(slide()),
-                                   exponentialOut(slide()), backIn(slide()), backOut(steps()),
-                                   bounceOut(slide()), elasticOut(steps(), 0.1f), elasticInOut(slide()))) {
+    for (auto& action :
+         actionList(easeIn(slide(), 2), easeOut(slide(), 0.8f), sineInOut(slide()), exponentialOut(slide()),
+                    exponentialInOut(slide()), backIn(slide()), backOut(steps()), backInOut(slide()),
+                    bounceOut(slide()), elasticOut(steps(), 0.1f), elasticInOut(slide()))) {
         Node* node = add();
         node->runAction(std::move(action));
         run(0.5f - frame);
@@ -36,6 +40,24 @@ TEST_F(ActionsTest, EasingsKeepTheDurationAndTheEndValue) {
         EXPECT_EQ(node->numberOfRunningActions(), 0);
         EXPECT_FLOAT_EQ(node->getPosition().x, 100);
     }
+}
+
+TEST_F(ActionsTest, InAndOutEasingsPassTheMiddleAtHalfTimeAndTheBackOnesOvershootByATenth) {
+    Node* soft = add();
+    Node* back = add();
+    soft->runAction(exponentialInOut(moveTo(1, {100, 0})));
+    back->runAction(backInOut(moveTo(1, {100, 0})));
+    std::vector<float> backPath;
+    for (int frames = 0; frames < 60; ++frames) {
+        run(frame);
+        backPath.push_back(back->getPosition().x);
+        if (frames == 29) {
+            EXPECT_NEAR(soft->getPosition().x, 50, 1);
+            EXPECT_NEAR(back->getPosition().x, 50, 1);
+        }
+    }
+    EXPECT_NEAR(*std::ranges::min_element(backPath), -10, 0.5f);
+    EXPECT_NEAR(*std::ranges::max_element(backPath), 110, 0.5f);
 }
 
 TEST_F(ActionsTest, EndlessRepetitionNeitherDriftsNorSpins) {
