@@ -456,12 +456,9 @@ void GameResultLayer::setCloseEnable() {
 }
 
 bool GameResultLayer::hasPieceDrop() const {
-    constexpr int lastPieceId = 1999;
     const auto rewards = UserData::getInstance()->getRewardItem();
     return std::any_of(rewards.begin() + std::min<std::size_t>(1, rewards.size()), rewards.end(),
-                       [](const PveRewardItem& item) {
-                           return toInt(item.id) <= lastPieceId && PropConfig::getByTag(item.id);
-                       });
+                       [](const PveRewardItem& item) { return PropConfig::isPiece(item.id); });
 }
 
 void GameResultLayer::refreshPieceBar() {

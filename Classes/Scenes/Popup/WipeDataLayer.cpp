@@ -27,7 +27,6 @@ constexpr float panelInterval = 0.2f;
 constexpr float slideTime = 0.5f;
 constexpr float slideElasticPeriod = 1;
 constexpr float rewardPictureScale = 0.6f;
-constexpr ItemId lastPieceId{1999};
 constexpr std::string_view tenSweepsNeedVip = "亲，扫荡10次是VIP3贵宾专享特权哦";
 
 std::vector<rules::LootChance> lootOf(const PveConfig& level) {
@@ -43,10 +42,6 @@ std::vector<ObjectItem> potionsOf(const PveConfig& level) {
     return {{ItemId::SmallPotion, level.item3001num},
             {ItemId::MediumPotion, level.item3002num},
             {ItemId::LargePotion, level.item3003num}};
-}
-
-bool isPetPiece(ItemId item) {
-    return item <= lastPieceId && PropConfig::getByTag(item);
 }
 
 int tickets() {
@@ -168,7 +163,7 @@ void WipeDataLayer::showReward(int slot) {
     auto* record = PropConfig::getByTag(reward.id);
     if (record)
         record->setItemNum(record->getItemNum() + reward.count);
-    piecesGained_ = piecesGained_ || isPetPiece(reward.id);
+    piecesGained_ = piecesGained_ || PropConfig::isPiece(reward.id);
     auto& layout = *getLayout();
     layout.setTextOf(Lang::format("itemLabel_%d", slot + 1),
                      Lang::format("%s:×%d", record ? record->name : std::string{}, reward.count));

@@ -157,6 +157,19 @@ TEST_F(TheResultPopup, SweepsOnlyAThreeStarLevelAndReportsTheSweep) {
               std::string::npos);
 }
 
+TEST_F(TheResultPopup, TellsThePiecesBarsOfAPetPieceFoundAndOfNothingElse) {
+    profile.setCustomTag(9);
+    PveConfig::getByTag(7)->setStar(1);
+    for (const auto& [found, refreshes] : {std::pair{ItemId::Hammer, 0}, {pieceOf(2), 1}}) {
+        profile.addRewardItem({{ItemId::Coin, 10}, {found, 1}});
+        const Posts pieces(Event::refreshPieceProBar);
+        auto* popup = open(true, 7);
+        EXPECT_EQ(pieces.count(), refreshes) << toInt(found);
+        popup->removeFromParent();
+        game.run(1);
+    }
+}
+
 TEST_F(TheResultPopup, ShowsNoTipForAPetAtTheHighestLevelButStillItsButtons) {
     PetConfig::getByTag(firstPetId)->setPetLevel(rules::maxPetLevel);
     open(false, 2);
