@@ -10,7 +10,8 @@ ROOT = Path(__file__).resolve().parents[2]
 # A layer may include itself and the layers before it.
 LAYERS = [
     ["Rules"],
-    ["engine", "analytics"],
+    ["engine"],
+    ["analytics"],
     ["Core", "config"],
     ["Widgets"],
     ["Objects", "Scenes", "Guidance"],
@@ -26,6 +27,9 @@ CONFINED = {
     r"SDL|GLES|EGL": r"platform/engine/\w+/backend/|hosts/desktop/",
     r"engine/\w+/backend/": r"platform/engine/|hosts/",
     r"jni\.h": r"hosts/jni/",
+    # Each host stands alone.
+    r"desktop/": r"hosts/desktop/",
+    r"jni/": r"hosts/jni/",
 }
 
 
@@ -42,8 +46,8 @@ def may_include(source, header):
     target = RANK.get(header.split("/")[0])
     if target is None or (str(source), header) in EXCEPTIONS:
         return True
-    if source.parts[0] == "platform":
-        return target == RANK["engine"]
+    if source.parts[0] == "platform" and target < RANK["engine"]:
+        return False
     return target <= RANK[source.parts[1]]
 
 
