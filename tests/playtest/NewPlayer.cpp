@@ -4,14 +4,22 @@
 #include "Guidance/GuidanceHelper.h"
 #include "Guidance/GuidanceLayer.h"
 #include "Rules/Moves.h"
+#include "Rules/PetGrowth.h"
 #include "Scenes/CustomDataLayer.h"
 #include "Scenes/GameScene/BattleNodeTag.h"
 #include "Scenes/GameScene/GameScene.h"
 #include "Scenes/MainScene.h"
 #include "Scenes/MapScene.h"
 #include "Scenes/Popup/GameResultLayer.h"
+#include "Scenes/Popup/PetHomeLayer.h"
+#include "Scenes/Popup/PetLevelUpLayer.h"
+#include "Scenes/Popup/PetSkillUpLayer.h"
+#include "Scenes/Popup/PetStageUpLayer.h"
+#include "Scenes/TopMenuLayer.h"
 #include "Widgets/PopupBaseLayer.h"
 #include "config/GuidanceConfig.h"
+#include "config/PetConfig.h"
+#include "config/PropConfig.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -39,6 +47,9 @@ constexpr float idleTime = 0.2f;
 constexpr float longestStroke = 120;
 constexpr int levelsBetweenHomeVisits = 3;
 constexpr int mostStaminaALevelTakes = 10;
+/// After this many lost fights the player looks in at the pet home to make the pet on show stronger.
+constexpr int lossesBeforeGrowing = 2;
+constexpr int mostGrowthTaps = 120;
 
 enum Action { TapAnywhere = 0, Tap = 1, SwipeLeft, SwipeRight, SwipeUp, SwipeDown };
 
@@ -93,6 +104,28 @@ bool isStill(engine::Node* dialog) {
 }
 
 } // namespace
+
+std::vector<std::string> lookFaults(const StepSeen& seen) {
+    std::vector<std::string> faults;
+    const Rect window = visibleRect();
+    for (const Rect& target : seen.accepted) {
+        if (!window.contains(target.centre()))
+            faults.push_back("the target is off the screen");
+        // A target may take touches a little around what it shows.
+        if (const Rect core = Rect::around(target.centre(), target.size * 0.5f);
+            seen.dialog && seen.dialog->intersects(core)) {
+            faults.push_back(
+                fmt::format("the words, from {:.0f} up to {:.0f}, cover the target from {:.0f} to {:.0f}",
+                            seen.dialog->bottom(), seen.dialog->top(), core.bottom(), core.top()));
+        }
+        const Rect reach{target.origin - Point{target.size.width, target.size.height}, target.size * 3};
+        if (seen.fingertip && !reach.contains(*seen.fingertip))
+            faults.push_back("the hand points elsewhere");
+    }
+    for (const std::string& text : seen.textsOutsideTheirBox)
+        faults.push_back("the words do not fit: " + text);
+    return faults;
+}
 
 GuidanceLayer* NewPlayer::readyStep() {
     auto* layer = game_.tryFind<GuidanceLayer>();
@@ -235,6 +268,53 @@ void NewPlayer::fetchStamina() {
         game_.step(1);
 }
 
+/// The smallest potion held, which wastes the least past a level's need.
+const char* smallestPotionButton() {
+    // The level-up lists the potions from the largest.
+    constexpr std::array<std::pair<ItemId, const char*>, 3> buttons{{{ItemId::SmallPotion, "useBtn3"},
+                                                                     {ItemId::MediumPotion, "useBtn2"},
+                                                                     {ItemId::LargePotion, "useBtn1"}}};
+    for (const auto& [potion, button] : buttons)
+        if (PropConfig::countOf(potion) > 0)
+            return button;
+    return nullptr;
+}
+
+bool NewPlayer::grow(PopupBaseLayer& popup) {
+    if (++growthTaps_ > mostGrowthTaps) {
+        growing_ = false;
+        return false;
+    }
+    const auto* home = game_.tryFind<PetHomeLayer>();
+    const PetConfig* pet = home ? PetConfig::getByTag(home->getSelectTag()) : nullptr;
+    if (!pet) {
+        growing_ = false;
+        return false;
+    }
+    const char* potion = smallestPotionButton();
+    if (dynamic_cast<PetHomeLayer*>(&popup)) {
+        if ((pet->isCanUpStage() && tapFirstShown({"upgardeStageBtn"})) ||
+            (pet->isCanUpLevel() && potion && tapFirstShown({"upgradeLevelBtn"})))
+            return true;
+        for (int slot = 1; slot <= rules::skillSlots; ++slot) {
+            if (pet->isCanUpSkill(slot) && tapFirstShown({fmt::format("skillBtn{:02}", slot)}))
+                return true;
+        }
+        // Then the next pet, once round the home.
+        if (++petsGrown_ < lastPetId && tapFirstShown({"youBtn"}))
+            return true;
+        growing_ = false;
+        return false;
+    }
+    if (dynamic_cast<PetStageUpLayer*>(&popup))
+        return pet->isCanUpStage() && tapFirstShown({"Button_10"});
+    if (dynamic_cast<PetLevelUpLayer*>(&popup))
+        return pet->isCanUpLevel() && potion && tapFirstShown({potion});
+    if (dynamic_cast<PetSkillUpLayer*>(&popup))
+        return pet->isCanUpSkill() && tapFirstShown({"upgradeBtn"});
+    return false;
+}
+
 bool NewPlayer::wantsToGoHome() const {
     return UserData::getInstance()->getCustomTag() - homeVisitedAt_ >= levelsBetweenHomeVisits;
 }
@@ -255,21 +335,35 @@ void NewPlayer::playOn() {
     };
     bool acted = false;
     if (open != popups.end()) {
-        if (dynamic_cast<GameResultLayer*>(*open))
-            acted =
-                tapFirstShown({"nextBtn"}) || (hasStamina() ? tapFirstShown({"restartBtn"}) : close(**open));
-        else if (dynamic_cast<CustomDataLayer*>(*open) && (wantsToGoHome() || !hasStamina()))
+        if (growing_ && grow(**open)) {
+            acted = true;
+        } else if (dynamic_cast<GameResultLayer*>(*open)) {
+            acted = tapFirstShown({"nextBtn"});
+            if (!acted && (hasStamina() ? tapFirstShown({"restartBtn"}) : close(**open))) {
+                acted = true;
+                ++lostFights_;
+            }
+        } else if (dynamic_cast<CustomDataLayer*>(*open) && (wantsToGoHome() || !hasStamina())) {
             acted = close(**open);
-        else if (dynamic_cast<CustomDataLayer*>(*open))
+        } else if (dynamic_cast<CustomDataLayer*>(*open)) {
             acted = tapFirstShown({"beginBtn"});
-        else
+        } else {
             acted = close(**open);
+        }
     } else if (playMove()) {
         acted = true;
     } else if (auto* map = game_.tryFind<MapScene>(); map && popups.empty()) {
         const int newest = UserData::getInstance()->getCustomTag();
         if (!hasStamina()) {
             fetchStamina();
+            acted = true;
+        } else if (auto* bar = game_.tryFind<TopMenuLayer>();
+                   bar && lostFights_ >= lossesBeforeGrowing && bar->getUpgradeBtn()->isShown()) {
+            // Beaten again and again, the player makes the pet stronger.
+            game_.tap(bar->getUpgradeBtn());
+            lostFights_ = 0;
+            growing_ = true;
+            growthTaps_ = petsGrown_ = 0;
             acted = true;
         } else if (auto* back = game_.tryFind("backBtn"); back && wantsToGoHome()) {
             game_.tap(back);

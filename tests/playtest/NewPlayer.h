@@ -6,7 +6,8 @@
 
 namespace tilewander {
 class GuidanceLayer;
-}
+class PopupBaseLayer;
+} // namespace tilewander
 
 namespace playtest {
 
@@ -20,6 +21,10 @@ struct StepSeen {
     std::vector<std::string> textsOutsideTheirBox;
     int movesBefore = 0; ///< The moves that the player found alone since the step before.
 };
+
+/// What is wrong with the look of a step, one line each: where a step points, there the player must be able
+/// to touch, on screen, clear of the words and under the finger; and the words must be whole.
+std::vector<std::string> lookFaults(const StepSeen& seen);
 
 /// A newcomer who does exactly what the tutorial shows, and where it shows nothing plays on as a player
 /// would: moves on the board, the newest level on the map, the buttons that lead on. Only touches.
@@ -48,6 +53,8 @@ private:
     bool wantsToGoHome() const;
     bool hasStamina() const;
     void fetchStamina();
+    /// In the pet home or its upgrades, after lost fights: spends what the player holds on the pet shown.
+    bool grow(tilewander::PopupBaseLayer& popup);
 
     Driver& game_;
     std::mt19937_64 roll_;
@@ -59,6 +66,11 @@ private:
     int tapsOnStep_ = 0;
     int freeMoves_ = 0;
     int homeVisitedAt_ = 1; ///< The newest level when the player last looked in at the main page.
+    const tilewander::PopupBaseLayer* lastResult_ = nullptr;
+    int lostFights_ = 0; ///< Since the pets last grew.
+    bool growing_ = false;
+    int growthTaps_ = 0;
+    int petsGrown_ = 0;
 };
 
 } // namespace playtest

@@ -1,7 +1,6 @@
 #include "playtest/NewPlayer.h"
 #include "Core/Prelude.h"
 #include "Guidance/GuidanceHelper.h"
-#include "engine/scene/Director.h"
 #include "playtest/Driver.h"
 
 #include <gtest/gtest.h>
@@ -46,24 +45,9 @@ protected:
     GuidanceHelper& guidance = *GuidanceHelper::sharedGuidanceHelper();
 };
 
-/// Where a step points, there the player can touch: on screen, not under the words, under the finger; and
-/// the words are whole.
 void checkLook(const StepSeen& seen) {
-    SCOPED_TRACE(fmt::format("step {} on {}", seen.step, seen.page));
-    const Rect window = Director::instance().getVisibleRect();
-    for (const Rect& target : seen.accepted) {
-        EXPECT_TRUE(window.contains(target.centre())) << "the target is off the screen";
-        // A target may take touches a little around what it shows.
-        if (const Rect core = Rect::around(target.centre(), target.size * 0.5f); seen.dialog) {
-            EXPECT_FALSE(seen.dialog->intersects(core))
-                << "the words, up to " << seen.dialog->top() << ", cover the target from " << core.bottom();
-        }
-        if (seen.fingertip) {
-            const Rect reach{target.origin - Point{target.size.width, target.size.height}, target.size * 3};
-            EXPECT_TRUE(reach.contains(*seen.fingertip)) << "the hand points elsewhere";
-        }
-    }
-    EXPECT_EQ(seen.textsOutsideTheirBox, std::vector<std::string>{});
+    EXPECT_EQ(playtest::lookFaults(seen), std::vector<std::string>{})
+        << "step " << seen.step << " on " << seen.page;
 }
 
 TEST_P(ANewPlayer, IsLedByTouchesFromTheFirstLaunchThroughTheFirstMainTask) {
