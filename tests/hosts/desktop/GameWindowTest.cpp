@@ -6,40 +6,14 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/storage/Files.h"
+#include "hosts/desktop/VirtualDisplay.h"
 #include "playtest/Driver.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
-
 namespace tilewander::desktop {
 namespace {
-
-/// An X server of the test's own.
-class VirtualDisplay {
-public:
-    VirtualDisplay() : output_(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 1024x768x24", "r")) {
-        int number = 0;
-        if (std::fscanf(output_, "%d %d", &process_, &number) != 2)
-            throw std::runtime_error("Xvfb did not start");
-        setenv("DISPLAY", fmt::format(":{}", number).c_str(), true);
-        setenv("SDL_VIDEODRIVER", "x11", true);
-        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", true); // Or SDL starts a bus for this display.
-    }
-    ~VirtualDisplay() {
-        kill(process_, SIGTERM);
-        pclose(output_);
-    }
-
-private:
-    std::FILE* output_;
-    pid_t process_ = 0;
-};
-
-void xdotool(std::string_view steps) {
-    ASSERT_EQ(std::system(fmt::format("xdotool search --sync --name Tilewander {}", steps).c_str()), 0);
-}
 
 struct InputRecorder : Layer {
     explicit InputRecorder(Host& host) : host(host) {
