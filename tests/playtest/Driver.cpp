@@ -81,8 +81,10 @@ void Driver::step(float dt) {
     host_.update(dt);
     Director::instance().step(dt);
     elapsed_ += dt;
-    if (options_.drawEveryFrame)
+    if (options_.drawEveryFrame) {
         view().renderer.renderFrame();
+        view().window.present();
+    }
 }
 
 void Driver::run(float seconds) {

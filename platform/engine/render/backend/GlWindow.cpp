@@ -2,6 +2,7 @@
 
 #include "engine/render/backend/Sdl.h"
 
+#include <GLES2/gl2.h>
 #include <fmt/core.h>
 
 #include <stdexcept>
@@ -53,7 +54,8 @@ Size GlWindow::usableDisplaySize() {
     return {static_cast<float>(bounds.w), static_cast<float>(bounds.h)};
 }
 
-GlWindow::GlWindow(Kind kind, const char* title, Size size) : handles_(std::make_unique<Handles>()) {
+GlWindow::GlWindow(Kind kind, const char* title, Size size)
+    : kind_(kind), handles_(std::make_unique<Handles>()) {
     startVideo(kind);
     requestGlEs2();
     // This reference is never given back: unloading a GL driver strands what it has allocated for itself.
@@ -80,7 +82,10 @@ Size GlWindow::pixelSize() const {
 }
 
 void GlWindow::present() {
-    SDL_GL_SwapWindow(handle());
+    if (kind_ == Kind::Offscreen)
+        glFinish();
+    else
+        SDL_GL_SwapWindow(handle());
 }
 
 void GlWindow::recreateContext() {

@@ -27,6 +27,9 @@ public:
     SDL_Window* handle() const;
     /// More than the window's size on a dense display.
     Size pixelSize() const;
+    /// Shows the frame drawn. An off-screen window has nothing to swap, so it waits until the driver has
+    /// finished the frame, as a swap does: a software driver queues frames that nobody waits for, and holds
+    /// the memory of each until it has drawn it.
     void present();
     /// Swaps the context for a new one, losing all that lived in it.
     void recreateContext();
@@ -34,6 +37,7 @@ public:
 private:
     struct Handles;
 
+    Kind kind_;
     std::unique_ptr<Handles> handles_;
 };
 
