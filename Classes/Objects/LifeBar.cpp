@@ -7,8 +7,24 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace tilewander {
 namespace {
+
+constexpr std::string_view background = "new_pet_xueBg.png";
+/// The attack type's icon stands across the bar's left end; all of them are of one size.
+constexpr std::string_view typeIcon = "attack_0.png";
+
+/// The bar's middle over the fighter's position: above its head, lower for the witch, who is drawn taller.
+float riseOver(const Pet& pet) {
+    return pet.getArmatureSize().height / 2 + (pet.isWitch() ? -25 : 50);
+}
+
+float heightOf(std::string_view picture) {
+    const SpriteFrame* frame = SpriteFrame::named(picture);
+    return frame ? frame->getSize().height : 0;
+}
 
 Label* hiddenLabel() {
     Label* label = Label::create("", "Helvetica", 18);
@@ -18,7 +34,7 @@ Label* hiddenLabel() {
 
 } // namespace
 
-LifeBar::LifeBar() : Sprite(SpriteFrame::named("new_pet_xueBg.png")) {
+LifeBar::LifeBar() : Sprite(SpriteFrame::named(background)) {
     const Size size = getContentSize();
     const Point left{0, size.height / 2};
     hpBar_ = addPicture(*this, "new_pet_xue.png", {.at = left, .anchor = {0, 0.5f}});
@@ -30,10 +46,14 @@ LifeBar::LifeBar() : Sprite(SpriteFrame::named("new_pet_xueBg.png")) {
 }
 
 void LifeBar::follow(const Pet& pet) {
-    setPosition(pet.getFightPos() + Point{0, pet.getArmatureSize().height / 2 + (pet.isWitch() ? -25 : 50)});
+    setPosition(pet.getFightPos() + Point{0, riseOver(pet)});
     attackIcon_->setPicture(fmt::format("attack_{}.png", toInt(pet.getAttackType())));
     nameLabel_->setString(pet.getName());
     showLife(pet, 0);
+}
+
+float LifeBar::reachAbove(const Pet& pet) {
+    return riseOver(pet) + std::max(heightOf(background), heightOf(typeIcon)) / 2;
 }
 
 void LifeBar::showLife(const Pet& pet, float duration) {

@@ -16,6 +16,8 @@ class LifeBar : public Sprite {
 public:
     LifeBar();
 
+    /// How far over a fighter's position its bar reaches.
+    static float reachAbove(const Pet& pet);
     /// Moves over the fighter and takes on its figures.
     void follow(const Pet& pet);
     void showLife(const Pet& pet, float duration);

@@ -14,6 +14,8 @@ constexpr int boardMask = 12345;
 constexpr int reviveDialog = 20000;
 constexpr int firstHeroHead = 30010;
 constexpr int firstMonsterHead = 30020;
+constexpr int heroLifeBar = 30030;
+constexpr int monsterLifeBar = 30040;
 
 } // namespace tilewander::BattleNodeTag
 

@@ -29,8 +29,6 @@ constexpr int awardPanelZ = 102;
 constexpr int lifeBarZ = 6;
 constexpr int energyLabelZ = 4;
 
-constexpr int heroLifeBarTag = 30030;
-constexpr int monsterLifeBarTag = 30040;
 constexpr int pauseButtonTag = 1;
 constexpr int levelPlateTag = 2;
 constexpr int levelNumberTag = 3;
@@ -39,6 +37,10 @@ constexpr float awardPanelDrop = 72;
 /// Between the award panel and the current fighter's head icon above it.
 constexpr float awardPanelGap = 4;
 constexpr float energyLabelRise = 21;
+/// What the bars over the fighters keep clear of when a short screen brings the head-up display down.
+constexpr float hudGap = 2;
+/// The least height of a fighter's feet over the board, where the skill bar runs.
+constexpr float feetMargin = 12;
 
 /// The zoom of a close-up, and the action that runs or undoes it.
 constexpr float closeUpScale = 1.5f;
@@ -77,6 +79,26 @@ float screenTop() {
     return global.getPetBgHei() + global.getWinZeroY();
 }
 
+Size awardSlotSize() {
+    const SpriteFrame* frame = SpriteFrame::named("gameAwardBg.png");
+    return frame ? frame->getSize() : Size{};
+}
+
+/// The award panel lies under the hero's head icons, and drops further where the current one, enlarged,
+/// would reach into it.
+float awardPanelMiddle() {
+    const float clear = HeadIcon::currentSize().height + awardPanelGap + awardSlotSize().height / 2;
+    return screenTop() - std::max(awardPanelDrop, clear);
+}
+
+/// The highest that the bar over a side's fighter may reach: under the award panel on the hero's side, under
+/// the enlarged head icon on the monster's.
+float barCeiling(Side side) {
+    const float under = side == Side::Hero ? awardPanelMiddle() - awardSlotSize().height / 2
+                                           : screenTop() - HeadIcon::currentSize().height;
+    return under - hudGap;
+}
+
 } // namespace
 
 void GameScene::initPet() {
@@ -94,6 +116,7 @@ void GameScene::initPet() {
     addChild(fightLayer_, fightLayerZ);
 
     initPetData();
+    settleFighters();
 
     const Point top{area.size.width / 2, screenTop()};
     addPicture(*hudLayer_, "head_icon_top.png", {.at = top, .anchor = {0.5f, 1}, .z = hudItemZ});
@@ -104,7 +127,8 @@ void GameScene::initPet() {
             continue;
         team.lifeBar = make<LifeBar>();
         fightLayer_->addChild(team.lifeBar, lifeBarZ,
-                              side == Side::Hero ? heroLifeBarTag : monsterLifeBarTag);
+                              side == Side::Hero ? BattleNodeTag::heroLifeBar
+                                                 : BattleNodeTag::monsterLifeBar);
         team.lifeBar->follow(*team.pets.front());
     }
     addAwardPanel();
@@ -113,6 +137,27 @@ void GameScene::initPet() {
     energyLabel_ = make<EnergyLabel>();
     fightLayer_->addChild(energyLabel_, energyLabelZ, BattleNodeTag::energyLabel);
     placeEnergyLabel();
+}
+
+void GameScene::settleFighters() {
+    // Where the screen is shorter than the design, the head-up display comes down towards the fighters. They
+    // then stand lower, all by one step so that they still face each other level, until the bars over their
+    // heads are clear of it; but none sinks so low that its feet pass the middle of the skill bar, in front
+    // of which they stand.
+    float drop = 0;
+    for (const Side side : {Side::Hero, Side::Monster})
+        for (const Ref<Pet>& pet : teamOf(side).pets)
+            drop = std::max(drop, pet->getFightPos().y + LifeBar::reachAbove(*pet) - barCeiling(side));
+    if (drop <= 0)
+        return;
+    for (const Side side : {Side::Hero, Side::Monster}) {
+        for (const Ref<Pet>& pet : teamOf(side).pets) {
+            const Point at = pet->getFightPos();
+            const float room = std::max(at.y - pet->getArmatureSize().height / 2 - feetMargin, 0.f);
+            pet->setFightPos(at - Point{0, std::min(drop, room)});
+            pet->setPosition(pet->getFightPos());
+        }
+    }
 }
 
 void GameScene::addBackdrop() {
@@ -158,14 +203,10 @@ void GameScene::addPauseButton() {
 
 void GameScene::addAwardPanel() {
     const float left = Global::toIns()->getWinZeroX() * 0.5f;
+    const float y = awardPanelMiddle();
     for (int i = 0; i < awardSlotCount; ++i) {
         auto* slot = Sprite::createWithSpriteFrameName("gameAwardBg.png");
         const float width = slot->getContentSize().width;
-        // The panel lies under the hero's head icons, and drops further where the current one, enlarged,
-        // would reach into it.
-        const float clear =
-            HeadIcon::currentSize().height + awardPanelGap + slot->getContentSize().height / 2;
-        const float y = screenTop() - std::max(awardPanelDrop, clear);
         const Point at{left + width / 2 + static_cast<float>(i) * (width + 2), y};
         addPlaced(
             *hudLayer_, slot,

@@ -351,6 +351,8 @@ private:
 
     // FightView.cpp
     void initPet();
+    /// Lowers the fighters where a short screen leaves too little room over their heads.
+    void settleFighters();
     void addBackdrop();
     void initBackgroundAni(int background, float line);
     void exitBackgroundAni();

@@ -1,6 +1,7 @@
 #include "Classes/Scenes/Battles.h"
 #include "Core/Global.h"
 #include "Core/UserData.h"
+#include "Objects/Pet.h"
 #include "Scenes/GameScene/BattleNodeTag.h"
 #include "Scenes/GameScene/GameScene.h"
 #include "config/PveConfig.h"
@@ -34,6 +35,18 @@ protected:
 
     Rect box(int tag) const { return game.findByTag<Node>(tag)->getWorldBoundingBox(); }
 
+    /// The boxes of what the head-up display shows at the top of the screen.
+    std::vector<std::pair<std::string, Rect>> headUpDisplay() const {
+        std::vector<std::pair<std::string, Rect>> shown;
+        for (int slot = 0; slot < awardSlots; ++slot)
+            shown.emplace_back(fmt::format("award slot {}", slot), box(BattleNodeTag::firstAward + slot));
+        for (const int first : {BattleNodeTag::firstHeroHead, BattleNodeTag::firstMonsterHead})
+            for (int member = 0; member < teamSize; ++member)
+                if (game.tryFindByTag<Node>(first + member))
+                    shown.emplace_back(fmt::format("head icon {}", first + member), box(first + member));
+        return shown;
+    }
+
     playtest::Driver game{{.launch = false, .size = GetParam()}};
     GameScene* fight = nullptr;
 };
@@ -60,8 +73,30 @@ TEST_P(AFightView, KeepsTheEnlargedHeadIconsInsideTheScreensSides) {
     }
 }
 
+TEST_P(AFightView, KeepsTheFightersAndTheBarsOverThemClearOfTheHeadUpDisplay) {
+    for (const auto& [tag, side] : {std::pair{BattleNodeTag::heroLifeBar, Side::Hero},
+                                    std::pair{BattleNodeTag::monsterLifeBar, Side::Monster}}) {
+        const Pet& pet = fight->fighter(side);
+        std::vector<std::pair<std::string, Rect>> fighter{
+            {"fighter", pet.getArmature()->getWorldBoundingBox()}, {"life bar", box(tag)}};
+        // The attack type's icon stands out of the bar's end.
+        for (const Ref<Node>& part : game.findByTag<Node>(tag)->getChildren())
+            if (part->isVisible())
+                fighter.emplace_back("life bar's part", part->getWorldBoundingBox());
+        for (const auto& [what, mine] : fighter)
+            for (const auto& [other, theirs] : headUpDisplay())
+                EXPECT_FALSE(mine.intersects(theirs))
+                    << (side == Side::Hero ? "the hero's " : "the monster's ") << what << " lies under the "
+                    << other;
+        // Where the screen shows the design's height, the fighters stand at their full height over the board.
+        if (Global::toIns()->getWinZeroY() == 0) {
+            EXPECT_FLOAT_EQ(pet.getFightPos().y, pet.getArmatureSize().height * 1.3f);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, AFightView,
-                         testing::Values(Size{640, 960}, Size{1080, 2400}, Size{768, 1024}),
+                         testing::Values(Size{640, 960}, Size{720, 1600}, Size{1080, 2400}, Size{768, 1024}),
                          [](const testing::TestParamInfo<Size>& info) {
                              return fmt::format("{}x{}", info.param.width, info.param.height);
                          });
