@@ -5,7 +5,23 @@
 #include "Core/RewardItemModel.h"
 #include "Core/UserData.h"
 
+#include <algorithm>
+#include <array>
+
 namespace tilewander {
+namespace {
+
+struct PropOpening {
+    ItemId prop;
+    int lastClosedLevel; ///< The prop can be used once the player has come past this level.
+};
+
+constexpr std::array propOpenings{
+    PropOpening{ItemId::Hammer, 11}, PropOpening{ItemId::Rocket, 21}, PropOpening{ItemId::Balloon, 31},
+    PropOpening{ItemId::Swap, 41},   PropOpening{ItemId::Freeze, 51},
+};
+
+} // namespace
 
 bool PropConfig::initWithValue(const Json::Value& value) {
     ObjectConfig::initWithValue(value);
@@ -41,15 +57,9 @@ bool PropConfig::isExpPotion(ItemId item) {
 }
 
 bool PropConfig::isCanUseProp(ItemId item) {
-    const int openLevel = UserData::getInstance()->getCustomTag();
-    switch (item) {
-    case ItemId::Hammer: return openLevel > 11;
-    case ItemId::Rocket: return openLevel > 21;
-    case ItemId::Balloon: return openLevel > 31;
-    case ItemId::Swap: return openLevel > 41;
-    case ItemId::Freeze: return openLevel > 51;
-    default: return true;
-    }
+    const auto opening = std::ranges::find(propOpenings, item, &PropOpening::prop);
+    return opening == propOpenings.end() ||
+           UserData::getInstance()->getCustomTag() > opening->lastClosedLevel;
 }
 
 } // namespace tilewander
