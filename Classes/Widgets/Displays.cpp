@@ -9,6 +9,12 @@
 #include <cmath>
 
 namespace tilewander {
+namespace {
+
+constexpr Color enoughGreen{66, 170, 18};
+constexpr Color shortRed{209, 69, 64};
+
+} // namespace
 
 void showStageStars(ui::Widget& layout, std::string_view pattern, int stage) {
     for (int number = 1; number <= rules::maxPetStage; ++number) {
@@ -58,7 +64,7 @@ void showIcon(ui::Widget& layout, std::string_view name, std::string_view pictur
 }
 
 Color getMaterialColor(int owned, int needed) {
-    return owned >= needed ? Color{66, 170, 18} : Color{209, 69, 64};
+    return owned >= needed ? enoughGreen : shortRed;
 }
 
 void showOwned(ui::Widget& layout, std::string_view name, int owned, int needed) {

@@ -10,6 +10,8 @@ namespace {
 constexpr int stripGlyphs = 12;
 constexpr std::string_view plainDigits = "num2.png";
 constexpr std::string_view menuDigits = "menu_num.png";
+constexpr int secondsPerMinute = 60;
+constexpr int secondsPerHour = 60 * secondsPerMinute;
 
 } // namespace
 
@@ -46,8 +48,9 @@ std::string progressText(int part, int whole) {
 }
 
 std::string timeText(int seconds, bool withHours) {
-    const std::string withinHour = Lang::format("%02d:%02d", seconds % 3600 / 60, seconds % 60);
-    return withHours ? Lang::format("%02d:%s", seconds / 3600, withinHour) : withinHour;
+    const std::string withinHour =
+        Lang::format("%02d:%02d", seconds % secondsPerHour / secondsPerMinute, seconds % secondsPerMinute);
+    return withHours ? Lang::format("%02d:%s", seconds / secondsPerHour, withinHour) : withinHour;
 }
 
 } // namespace tilewander::LabelAtlasUtil
