@@ -39,8 +39,6 @@ public:
     static Size designVisibleSize();
 
     // The battle screen's layout, set by the battle scene.
-    float getMapScal() const { return mapScal_; }
-    void setMapScal(float scale) { mapScal_ = scale; }
     float getPetBgHei() const { return petBgHei_; }
     void setPetBgHei(float height) { petBgHei_ = height; }
     float getPropBgHei() const { return propBgHei_; }
@@ -86,7 +84,6 @@ private:
     std::string image_type_; ///< Tells one set of pictures from another; only one is packaged.
     float imageScale_ = 1;
 
-    float mapScal_ = 1;
     float petBgHei_ = 0;
     float propBgHei_ = 0;
     float candyBgHei_ = 0;

@@ -13,6 +13,10 @@ namespace {
 
 constexpr float motionTime = 0.5f;
 constexpr float openScale = 0.95f;
+// The cover lies under the frame, and the frame's widgets over what a popup adds to it at depth 0.
+constexpr int coverZ = 1;
+constexpr int containerZ = 3;
+constexpr int widgetsZ = 2;
 
 } // namespace
 
@@ -32,20 +36,20 @@ void PopupBaseLayer::initPopup(std::string_view layoutFile, int coverOpacity) {
 
     if (!sceneCover_) {
         sceneCover_ = SceneCover::create(touchPriority::popup, coverOpacity);
-        addChild(sceneCover_, 1);
+        addChild(sceneCover_, coverZ);
     }
 
     container_ = Node::create();
     container_->setAnchorPoint(centred);
     container_->setPosition(global.designCenter());
     container_->setCascadeOpacity(true);
-    addChild(container_, 3);
+    addChild(container_, containerZ);
 
     // It shares the cover's priority, and is served first because it enters the scene later.
     uiLayer_ = ui::WidgetLayer::create();
     uiLayer_->setTouchPriority(touchPriority::popup);
     uiLayer_->setCascadeOpacity(true);
-    container_->addChild(uiLayer_, 2);
+    container_->addChild(uiLayer_, widgetsZ);
 
     layout_ = ui::Layout::load(layoutFile);
     layout_->setPosition(-layout_->getContentSize().centre());
@@ -55,8 +59,7 @@ void PopupBaseLayer::initPopup(std::string_view layoutFile, int coverOpacity) {
     container_->setScale(0);
     container_->runAction(
         sequence(elasticOut(scaleTo(motionTime, targetScale_), 1), call([this] { setCoverSelector(); })));
-    if (playOpenSound_)
-        playSound("PAGE");
+    playSound("PAGE");
 }
 
 void PopupBaseLayer::wireCloseButton() {

@@ -45,8 +45,7 @@ protected:
 
     Layer* getUiLayer() const { return uiLayer_; }
     void setCloseOnCoverTouch(bool closes) { closeOnCoverTouch_ = closes; }
-    // These two count only before `initPopup`.
-    void setPlayOpenSound(bool plays) { playOpenSound_ = plays; }
+    /// Counts only before `initPopup`.
     void setScaleFactor(float factor) { scaleFactor_ = factor; }
 
 private:
@@ -61,7 +60,6 @@ private:
     float scaleFactor_ = 1;
     float targetScale_ = 1;
     bool closeOnCoverTouch_ = true;
-    bool playOpenSound_ = true;
     bool closing_ = false;
     AcceptAction acceptAction_ = AcceptAction::Any;
 };
