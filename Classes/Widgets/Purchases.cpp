@@ -22,7 +22,7 @@ std::vector<ObjectItem> giftWithPet(int petId) {
     if (!pack || pack->items.empty())
         return {};
     auto items = pack->items;
-    std::ranges::rotate(items, items.begin() + 1);
+    std::rotate(items.begin(), items.begin() + 1, items.end());
     return items;
 }
 
