@@ -51,8 +51,8 @@ constexpr Name wipeTicketPaySuccess = "wipeTicketPaySuccess";
 
 // The tutorial.
 constexpr Name petAppear = "EVT_PET_APPEAR";
-constexpr Name changeAcceptAction =
-    "changeAcceptAction"; ///< Carries the allowed action; 0 when the overlay goes.
+/// Carries the allowed action; 0 when the overlay goes.
+constexpr Name changeAcceptAction = "changeAcceptAction";
 constexpr Name doSwipeDownAction = "doSwipeDownAction";
 constexpr Name doSwipeLeftAction = "doSwipeLeftAction";
 constexpr Name doSwipeRightAction = "doSwipeRightAction";
