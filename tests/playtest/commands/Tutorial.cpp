@@ -2,7 +2,6 @@
 #include "Guidance/GuidanceHelper.h"
 #include "Objects/Pet.h"
 #include "Scenes/GameScene/GameScene.h"
-#include "config/GuidanceConfig.h"
 #include "playtest/NewPlayer.h"
 #include "playtest/commands/Command.h"
 #include "support/TemporaryFolder.h"
@@ -19,9 +18,20 @@
 namespace playtest {
 namespace {
 
-constexpr int guidelineCount = 24;
-/// Comes only when the second pet joins without the task that wakes it, which a newcomer never sees.
-constexpr int secondPetGuideline = 24;
+/// When a guideline comes: at the start of a level, or once it is won.
+struct Moment {
+    int guideline;
+    int level;
+    bool won;
+};
+// The second pet's own lesson, guideline 24, comes only when the pet joins without the task that wakes it,
+// which a newcomer never sees; 12, 16, 18 and 21 have no steps.
+constexpr std::array moments{
+    Moment{1, 0, true},    Moment{2, 1, true},    Moment{3, 1, true},   Moment{4, 2, true},
+    Moment{5, 3, true},    Moment{6, 5, true},    Moment{23, 5, true},  Moment{10, 10, true},
+    Moment{7, 11, false},  Moment{8, 12, false},  Moment{9, 15, true},  Moment{13, 18, false},
+    Moment{11, 21, false}, Moment{17, 24, false}, Moment{14, 25, true}, Moment{19, 30, false},
+    Moment{15, 31, false}, Moment{22, 36, false}, Moment{20, 51, false}};
 /// The exit code of a launch that the player quit at a step not quit at before.
 constexpr int quitAtNewStep = 10;
 constexpr std::array freePropSteps{54, 81, 96, 101, 111};
@@ -47,15 +57,15 @@ bool isDone(int guideline) {
     return guidance.checkFinishedGuidancePoint(guideline) && guidance.getCurrGuidanceId() == 0;
 }
 
-/// The guidelines up to `last` that have a step to start them and are not finished, but for the one that a
-/// newcomer never meets.
-std::vector<int> unfinishedGuidelines(int last) {
+/// The guidelines whose moment has passed and that are not finished.
+std::vector<int> unfinishedGuidelines() {
     const auto& guidance = *tilewander::GuidanceHelper::sharedGuidanceHelper();
+    const int newest = tilewander::UserData::getInstance()->getCustomTag();
     std::vector<int> unfinished;
-    for (int guideline = 1; guideline <= std::min(last, guidelineCount); ++guideline) {
-        if (guideline != secondPetGuideline && tilewander::GuidanceConfig::getEnterPoint(guideline) &&
-            !guidance.checkFinishedGuidancePoint(guideline))
-            unfinished.push_back(guideline);
+    for (const Moment& moment : moments) {
+        const bool passed = moment.won ? newest > moment.level : newest >= moment.level;
+        if (passed && !guidance.checkFinishedGuidancePoint(moment.guideline))
+            unfinished.push_back(moment.guideline);
     }
     return unfinished;
 }
@@ -93,7 +103,7 @@ int playTutorial(Options options, const TutorialOptions& tutorial) {
     }
     fmt::print("guideline {} finished after {:.0f} s of play; newest level {}\n", tutorial.guideline,
                game.elapsed(), tilewander::UserData::getInstance()->getCustomTag());
-    const auto unfinished = unfinishedGuidelines(tutorial.guideline);
+    const auto unfinished = unfinishedGuidelines();
     if (!unfinished.empty())
         fmt::print("unfinished on the way: {}\n", fmt::join(unfinished, ", "));
     if (badLooks > 0)
