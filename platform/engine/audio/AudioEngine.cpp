@@ -15,7 +15,6 @@ class SilentDevice final : public AudioDevice {
     void preloadEffect(const std::string&) override {}
     void playEffect(const std::string&) override {}
     void setEffectsPaused(bool) override {}
-    void stopEffects() override {}
     void setEffectsVolume(float) override {}
     void playMusic(const std::string&, bool) override {}
     void setMusicPaused(bool) override {}
@@ -71,10 +70,6 @@ void AudioEngine::pauseAllEffects() {
 
 void AudioEngine::resumeAllEffects() {
     output().device->setEffectsPaused(false);
-}
-
-void AudioEngine::stopAllEffects() {
-    output().device->stopEffects();
 }
 
 float AudioEngine::getEffectsVolume() const {

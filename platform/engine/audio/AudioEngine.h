@@ -13,7 +13,6 @@ public:
     virtual void preloadEffect(const std::string& file) = 0;
     virtual void playEffect(const std::string& file) = 0;
     virtual void setEffectsPaused(bool paused) = 0;
-    virtual void stopEffects() = 0;
     virtual void setEffectsVolume(float volume) = 0;
 
     virtual void playMusic(const std::string& file, bool loop) = 0;
@@ -35,7 +34,6 @@ public:
     void playEffect(const std::string& file);
     void pauseAllEffects();
     void resumeAllEffects();
-    void stopAllEffects();
     float getEffectsVolume() const;
     void setEffectsVolume(float volume);
 

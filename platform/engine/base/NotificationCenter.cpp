@@ -17,11 +17,6 @@ void NotificationCenter::addObserver(const Object* target, std::string_view name
         observers.push_back(std::make_shared<Observer>(Observer{target, std::move(handler)}));
 }
 
-void NotificationCenter::removeObserver(const Object* target, std::string_view name) {
-    if (const auto found = observers_.find(name); found != observers_.end())
-        forget(found->second, target);
-}
-
 void NotificationCenter::removeAllObservers(const Object* target) {
     for (auto& [name, observers] : observers_)
         forget(observers, target);

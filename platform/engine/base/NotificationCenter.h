@@ -19,7 +19,6 @@ public:
 
     /// A second registration of one target for one name is ignored. A destroyed target is never called.
     void addObserver(const Object* target, std::string_view name, Handler handler);
-    void removeObserver(const Object* target, std::string_view name);
     void removeAllObservers(const Object* target);
     void post(std::string_view name, int payload = 0);
 

@@ -15,13 +15,6 @@ ParticleSystem* ParticleSystem::create(std::string_view file) {
 ParticleSystem::ParticleSystem(ParticleRecipe recipe)
     : recipe_(std::move(recipe)), random_(static_cast<std::uint_fast32_t>(chance::lrand48())) {}
 
-void ParticleSystem::resetSystem() {
-    particles_.clear();
-    now_ = nextBirth_ = 0;
-    lastOrigin_.reset();
-    emitting_ = true;
-}
-
 void ParticleSystem::scaleParticles(float factor) {
     recipe_.startSize = recipe_.startSize * factor;
     recipe_.speed = recipe_.speed * factor;

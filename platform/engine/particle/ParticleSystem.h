@@ -18,7 +18,6 @@ public:
     void setBlendAdditive(bool additive) { recipe_.additive = additive; }
     /// Emits no more; the particles under way live on.
     void stopSystem() { emitting_ = false; }
-    void resetSystem();
     /// Multiplies the start size, end size and speed, and their variances.
     void scaleParticles(float factor);
 

@@ -4,14 +4,6 @@
 
 namespace engine {
 
-void ClippingNode::setStencil(Node* stencil) {
-    if (stencil_ && isRunning())
-        stencil_->onExit();
-    stencil_ = stencil;
-    if (stencil_ && isRunning())
-        stencil_->onEnter();
-}
-
 void ClippingNode::onEnter() {
     Node::onEnter();
     if (stencil_)

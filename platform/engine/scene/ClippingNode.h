@@ -12,7 +12,6 @@ public:
 
     /// The stencil is placed like a child but is not one. Without a stencil nothing is clipped.
     Node* getStencil() const { return stencil_; }
-    void setStencil(Node* stencil);
     bool isInverted() const { return inverted_; }
     void setInverted(bool inverted) { inverted_ = inverted; }
     /// A stencil picture counts where its alpha is above this; at 1, the default, its whole rectangle does.

@@ -28,11 +28,6 @@ void Label::setString(std::string_view text) {
     layOut();
 }
 
-void Label::setFormat(const TextFormat& format) {
-    format_ = format;
-    layOut();
-}
-
 void Label::setFontSize(float size) {
     format_.fontSize = size;
     layOut();

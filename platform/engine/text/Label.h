@@ -20,7 +20,6 @@ public:
     const std::string& getString() const { return text_; }
     void setString(std::string_view text);
     const TextFormat& getFormat() const { return format_; }
-    void setFormat(const TextFormat& format);
     float getFontSize() const { return format_.fontSize; }
     void setFontSize(float size);
     /// The box that the text wraps in; a side of 0 follows the text.

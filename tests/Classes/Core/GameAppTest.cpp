@@ -18,7 +18,6 @@ public:
     void playEffect(const std::string&) override { ++effects; }
     void preloadEffect(const std::string&) override {}
     void setEffectsPaused(bool) override {}
-    void stopEffects() override {}
     void setEffectsVolume(float) override {}
     void playMusic(const std::string&, bool) override {}
     void setMusicPaused(bool) override {}

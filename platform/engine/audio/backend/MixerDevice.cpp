@@ -70,7 +70,6 @@ public:
     }
 
     void setEffectsPaused(bool paused) override { paused ? Mix_Pause(everyVoice) : Mix_Resume(everyVoice); }
-    void stopEffects() override { Mix_HaltChannel(everyVoice); }
     void setEffectsVolume(float volume) override { Mix_Volume(everyVoice, mixerVolume(volume)); }
 
     void playMusic(const std::string& file, bool loop) override {
