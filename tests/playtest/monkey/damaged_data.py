@@ -6,6 +6,7 @@ By default a sample is tried: every table and a few files of each other kind; --
 """
 
 import argparse
+import concurrent.futures
 import os
 import random
 import shutil
@@ -58,34 +59,48 @@ def judge(name, returncode, output):
     return "the game stopped without naming the file:\n" + output[-2000:]
 
 
+def try_files(playtest, source, names, scratch):
+    """Damages each named file in a copy of its own, one at a time; the failures found."""
+    data = scratch / "data"
+    shutil.copytree(source, data)
+    failures = []
+    for name in names:
+        path = data / name
+        whole = path.read_bytes()
+        for damage in ("missing", "cut short"):
+            if damage == "missing":
+                path.unlink()
+            else:
+                path.write_bytes(whole[: len(whole) // 2])
+            profile = scratch / "profile"
+            shutil.rmtree(profile, ignore_errors=True)
+            returncode, output = play(playtest, data, profile)
+            path.write_bytes(whole)
+            if fault := judge(path.name, returncode, output):
+                failures.append(f"{name} {damage}: {fault}")
+                print(failures[-1], file=sys.stderr, flush=True)
+    return failures
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("playtest")
     parser.add_argument("data", type=Path)
     parser.add_argument("--all", action="store_true", help="tries every file, not a sample")
     parser.add_argument("--seed", type=int, default=1, help="of the sample")
+    parser.add_argument("--jobs", type=int, default=1, help="games played at once, each on a copy of the data")
     arguments = parser.parse_args()
 
-    failures = []
+    everything = sorted(p.relative_to(arguments.data) for p in arguments.data.rglob("*") if p.is_file())
+    names = sample(everything, arguments.all, arguments.seed)
+    jobs = max(1, min(arguments.jobs, len(names)))
     with tempfile.TemporaryDirectory(prefix="tilewander-damaged-") as scratch:
-        data = Path(scratch) / "data"
-        shutil.copytree(arguments.data, data)
-        files = sample(sorted(p for p in data.rglob("*") if p.is_file()), arguments.all, arguments.seed)
-        for path in files:
-            whole = path.read_bytes()
-            for damage in ("missing", "cut short"):
-                if damage == "missing":
-                    path.unlink()
-                else:
-                    path.write_bytes(whole[: len(whole) // 2])
-                profile = Path(scratch) / "profile"
-                shutil.rmtree(profile, ignore_errors=True)
-                returncode, output = play(arguments.playtest, data, profile)
-                path.write_bytes(whole)
-                if fault := judge(path.name, returncode, output):
-                    failures.append(f"{path.relative_to(data)} {damage}: {fault}")
-                    print(failures[-1], file=sys.stderr)
-        print(f"{len(files)} files tried, each missing and cut short: {len(failures)} failures")
+        shares = [names[job::jobs] for job in range(jobs)]
+        folders = [Path(scratch) / str(job) for job in range(jobs)]
+        with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+            found = pool.map(try_files, [arguments.playtest] * jobs, [arguments.data] * jobs, shares, folders)
+            failures = [failure for share in found for failure in share]
+        print(f"{len(names)} files tried, each missing and cut short: {len(failures)} failures")
     return 1 if failures else 0
 
 
