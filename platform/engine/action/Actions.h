@@ -32,8 +32,6 @@ ActionPtr fadeTo(float duration, int opacity);
 ActionPtr fadeIn(float duration);
 /// From opaque to transparent, whatever the node's opacity was.
 ActionPtr fadeOut(float duration);
-ActionPtr tintTo(float duration, Color color);
-ActionPtr blink(float duration, int blinks);
 
 ActionPtr delay(float duration);
 /// Calls `apply` with the progress, 0 to 1, on every frame.

@@ -181,23 +181,6 @@ ActionPtr fadeOut(float duration) {
     return tween(duration, fading(opaque, 0));
 }
 
-ActionPtr tintTo(float duration, Color color) {
-    return planned(duration, [=](Node& node) -> Apply {
-        return [color, from = node.getColor()](Node& target, float t) {
-            const auto channel = [t](int a, int b) { return static_cast<std::uint8_t>(mix(a, b, t)); };
-            target.setColor({channel(from.r, color.r), channel(from.g, color.g), channel(from.b, color.b)});
-        };
-    });
-}
-
-ActionPtr blink(float duration, int blinks) {
-    return planned(duration, [=](Node& node) -> Apply {
-        return [blinks, wasVisible = node.isVisible()](Node& target, float t) {
-            target.setVisible(t < 1 ? std::fmod(t * static_cast<float>(blinks), 1.f) > 0.5f : wasVisible);
-        };
-    });
-}
-
 ActionPtr callWithNode(std::function<void(Node&)> callback) {
     return std::make_unique<Instant>(std::move(callback));
 }
