@@ -4,6 +4,7 @@
 
 #include "Core/UserData.h"
 #include "Guidance/GuidanceHelper.h"
+#include "Guidance/GuidanceLayer.h"
 #include "Rules/Damage.h"
 #include "Rules/Ids.h"
 #include "Rules/Prices.h"
@@ -68,34 +69,51 @@ ui::Widget* shownButton(engine::Node& root, std::string_view name) {
 
 } // namespace
 
-void Player::grow() {
+bool Player::grow() {
     reachMap();
     // The tutorial's steps keep the menus for themselves.
     if (GuidanceHelper::sharedGuidanceHelper()->getCurrGuidanceId() != 0)
-        return;
+        return true;
+    // A lesson may begin on the way, as a popup comes in over the map; the rest waits until it is over.
     claimTimedGifts();
-    claimGoals();
+    if (!claimGoals())
+        return false;
     if (!settings_.upgrades)
-        return;
-    for (PetConfig* pet : UserData::getInstance()->getPet())
+        return true;
+    for (PetConfig* pet : UserData::getInstance()->getPet()) {
+        if (lessonUnderWay())
+            return false;
         if (canGrow(*pet))
             upgradePet(pet->id);
+    }
+    return true;
+}
+
+bool Player::lessonUnderWay() const {
+    return game_.tryFind<GuidanceLayer>() != nullptr;
 }
 
 template <class Popup>
-Popup& Player::openWith(const char* button) {
+Popup* Player::openWith(const char* button) {
     // The map's entrance may still hold every touch; a tap that opened nothing is tried again.
     for (int taps = 0; taps < mostTapsToOpen; ++taps) {
         game_.tap(button);
-        if (game_.runUntil([&] { return game_.tryFind<Popup>() != nullptr; }, popupOpening))
-            return *game_.tryFind<Popup>();
+        if (game_.runUntil([&] { return game_.tryFind<Popup>() != nullptr || lessonUnderWay(); },
+                           popupOpening))
+            return lessonUnderWay() ? nullptr : game_.tryFind<Popup>();
+        // A popup that came in meanwhile, such as the level's own as the map welcomes the player back, stands
+        // in the way.
+        while (closeAbove(nullptr)) {
+        }
     }
     throw std::runtime_error(fmt::format("{} opens nothing", button));
 }
 
 template <class List>
 void Player::claimAll(const char* opener, std::string_view claim, float between) {
-    auto* list = &openWith<List>(opener);
+    auto* list = openWith<List>(opener);
+    if (!list)
+        return;
     game_.run(rowsSliding);
     for (int claims = 0; claims < mostClaims; ++claims) {
         if (followTutorial())
@@ -109,14 +127,21 @@ void Player::claimAll(const char* opener, std::string_view claim, float between)
     closePopups();
 }
 
-void Player::claimGoals() {
+bool Player::claimGoals() {
     claimAll<MainTaskLayer>("mainTaskBtn", "reciveBtn", rewardsFlying);
+    if (lessonUnderWay())
+        return false;
     claimAll<TaskLayer>("sideTaskBtn", "receiveBtn", rowsSliding);
+    if (lessonUnderWay())
+        return false;
     claimAll<HonorLayer>("honorBtn", "receiveBtn", rowsSliding);
+    return !lessonUnderWay();
 }
 
 void Player::upgradePet(int petId) {
-    auto* home = &openWith<PetHomeLayer>("petHomeBtn");
+    auto* home = openWith<PetHomeLayer>("petHomeBtn");
+    if (!home)
+        return;
     game_.run(popupMotion);
     for (int turns = 0; home->getSelectTag() != petId; ++turns) {
         if (turns > lastPetId)

@@ -127,8 +127,9 @@ LevelRow Player::playLevel(int level) {
                 continue;
             }
             if (!prepared)
-                grow();
-            prepared = true;
+                prepared = grow();
+            if (!prepared)
+                continue;
             game_.tap(reachMap().getHeadButton());
             game_.run(popupMotion);
         } else if (auto* home = game_.tryFind<MainScene>()) {

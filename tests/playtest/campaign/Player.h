@@ -105,11 +105,14 @@ private:
     bool answerFightPopups();
 
     // Growth.cpp: rewards, upgrades and the team.
-    void grow();
-    void claimGoals();
-    /// Taps the top menu's button until its popup is open.
+    /// Claims and upgrades what it can; false when a step of the tutorial came up before it was done.
+    bool grow();
+    /// False when a step of the tutorial came up on the way.
+    bool claimGoals();
+    bool lessonUnderWay() const;
+    /// Taps the top menu's button until its popup is open; null when a step of the tutorial came up instead.
     template <class Popup>
-    Popup& openWith(const char* button);
+    Popup* openWith(const char* button);
     /// Opens the list and claims each of its rows that offers `claim`.
     template <class List>
     void claimAll(const char* opener, std::string_view claim, float between);
