@@ -110,7 +110,7 @@ std::vector<std::string> lookFaults(const StepSeen& seen) {
     const Rect window = visibleRect();
     for (const Rect& target : seen.accepted) {
         if (!window.contains(target.centre()))
-            faults.push_back("the target is off the screen");
+            faults.emplace_back("the target is off the screen");
         // A target may take touches a little around what it shows.
         if (const Rect core = Rect::around(target.centre(), target.size * 0.5f);
             seen.dialog && seen.dialog->intersects(core)) {
@@ -120,7 +120,7 @@ std::vector<std::string> lookFaults(const StepSeen& seen) {
         }
         const Rect reach{target.origin - Point{target.size.width, target.size.height}, target.size * 3};
         if (seen.fingertip && !reach.contains(*seen.fingertip))
-            faults.push_back("the hand points elsewhere");
+            faults.emplace_back("the hand points elsewhere");
     }
     for (const std::string& text : seen.textsOutsideTheirBox)
         faults.push_back("the words do not fit: " + text);

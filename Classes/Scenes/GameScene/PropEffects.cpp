@@ -102,7 +102,7 @@ void GameScene::rocket(int cell) {
         top.showPowerSum(power, getCandyOrigPos(top.getTag()));
     }
     for (const auto& [piece, wait] : pieces)
-        boardEffect(wait, [this, piece] { removeCandyForHuoJian(*piece); });
+        boardEffect(wait, [this, target = piece] { removeCandyForHuoJian(*target); });
     tellTutorial();
 }
 

@@ -113,7 +113,7 @@ TEST_F(ABoardFromItsMap, FitsSquareCellsIntoTheBoardFromItsLowerLeft) {
         GameScene& scene =
             build(rows, cols, std::vector(cells, 1), std::vector(cells, 1), std::vector(cells, 0));
         // What the smaller side leaves over stays empty, above the board or to its right.
-        const auto along = [side](int count) { return side * (static_cast<float>(count) - 0.5f); };
+        const auto along = [cell = side](int count) { return cell * (static_cast<float>(count) - 0.5f); };
         EXPECT_EQ(scene.candyAt(0)->getPosition(), (Point{side / 2, along(rows)})) << rows << " by " << cols;
         EXPECT_EQ(scene.candyAt(rows * cols - 1)->getPosition(), (Point{along(cols), side / 2}))
             << rows << " by " << cols;

@@ -38,6 +38,7 @@ protected:
     /// The boxes of what the head-up display shows at the top of the screen.
     std::vector<std::pair<std::string, Rect>> headUpDisplay() const {
         std::vector<std::pair<std::string, Rect>> shown;
+        shown.reserve(awardSlots + 2 * teamSize);
         for (int slot = 0; slot < awardSlots; ++slot)
             shown.emplace_back(fmt::format("award slot {}", slot), box(BattleNodeTag::firstAward + slot));
         for (const int first : {BattleNodeTag::firstHeroHead, BattleNodeTag::firstMonsterHead})

@@ -23,6 +23,7 @@ std::vector<int> lineLengths(const ui::Label& label) {
     for (const auto& letter : layout.letters)
         ++byBaseline[letter.pen.y];
     std::vector<int> lengths;
+    lengths.reserve(byBaseline.size());
     for (const auto& [baseline, count] : byBaseline)
         lengths.push_back(count);
     return lengths;
