@@ -36,14 +36,14 @@ std::vector<Playhead::Cue> Playhead::advance(double frames) {
     if (!playing_)
         return cues;
     if (!std::exchange(started_, true))
-        cues.emplace_back(MovementEvent::Start, frame_);
+        cues.push_back({MovementEvent::Start, frame_});
     frame_ += frames;
     for (double loopStart = 0; playing_; loopStart += length()) {
         passFrameEvents(cues, loopStart);
         if (frame_ + tolerance < length())
             break;
-        cues.emplace_back(loops_ ? MovementEvent::LoopComplete : MovementEvent::Complete,
-                          loopStart + length());
+        cues.push_back(
+            {loops_ ? MovementEvent::LoopComplete : MovementEvent::Complete, loopStart + length()});
         frame_ = loops_ ? std::max(0., frame_ - length()) : length();
         playing_ = loops_;
         nextEvent_ = 0;
