@@ -147,6 +147,10 @@ void GameScene::propsSelected(int slot) {
             return;
     }
 
+    // Nor while the board is still settling, as after a swap prop whose pieces are on their way: held for
+    // the aim, they would land with the board still, and a match that they make would lock the touches.
+    if (boardWasMoving_)
+        return;
     propSelected_ = true;
     auto* prop = PropsEx::createWithType(type);
     prop->setPosition(propsBar_->slotPos(slot));
