@@ -1,4 +1,5 @@
 #include "Classes/Scenes/Battles.h"
+#include "Classes/Scenes/DeathWatch.h"
 #include "Core/Global.h"
 #include "Core/UserData.h"
 #include "Objects/Pet.h"
@@ -101,6 +102,7 @@ protected:
         frozen = revived = stuck = false;
         heroesMet.clear();
         monstersMet.clear();
+        deaths = {};
         fight = showBattle(game, level);
     }
 
@@ -190,6 +192,7 @@ protected:
                 [this] {
                     stuck = stuck || game.showsText(stuckText);
                     noteFighters();
+                    deaths.watch(*fight);
                     return fight->awaitsMove() || offersRevive() || results() > 0 || stuck;
                 },
                 restTimeout);
@@ -211,7 +214,13 @@ protected:
             ASSERT_FALSE(testing::Test::HasFatalFailure());
         }
         ASSERT_LT(moves, mostMoves) << "the fight did not end";
-        EXPECT_TRUE(game.runUntil([this] { return results() > 0; }, resultTimeout)) << "no result came";
+        EXPECT_TRUE(game.runUntil(
+            [this] {
+                deaths.watch(*fight);
+                return results() > 0;
+            },
+            resultTimeout))
+            << "no result came";
         game.run(2);
         EXPECT_EQ(results(), 1);
         EXPECT_FALSE(offersRevive());
@@ -220,6 +229,8 @@ protected:
     /// The checks of one fight's end.
     void checkOutcome() {
         EXPECT_EQ(freezes().getItemNum(), 0) << "the freeze was not spent";
+        EXPECT_FALSE(deaths.falls().empty()) << "no death was seen";
+        EXPECT_EQ(deaths.faults(), "");
         const bool lost = fight->fighter(Side::Hero).isDead();
         ASSERT_NE(lost, fight->fighter(Side::Monster).isDead()) << "both sides or neither fell";
         // The losing side has sent in every member, and a defeat comes only after the revive was taken. No
@@ -258,6 +269,7 @@ protected:
     bool stuck = false;
     std::set<PetType> heroesMet;
     std::set<PetType> monstersMet;
+    DeathWatch deaths;
 };
 
 // Chance decides whether a passive fires, so a match plays further fights, on other seeds, until all of its
