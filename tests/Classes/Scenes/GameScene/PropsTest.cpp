@@ -109,5 +109,31 @@ TEST_F(WithProps, ASwapThatMakesNothingGivesTheMoveBack) {
     EXPECT_EQ(left(ItemId::Swap), stock - 1);
 }
 
+TEST_F(WithProps, APropTappedWhileSwappedPiecesAreOnTheirWayStaysInAndTheBoardSettles) {
+    const auto [a, b] = twins();
+    // A changing piece where new ones come in is looked at every frame, and so gives the touches back
+    // while the swapped pieces are still in the air.
+    const rules::Board board = fight->snapshot();
+    for (int col = 0; col < board.cols; ++col) {
+        Candy* piece = fight->candyAt(col);
+        if (piece && piece != a && piece != b && isPlain(col)) {
+            piece->beColorChange();
+            piece->setNewHere(true);
+            break;
+        }
+    }
+    tapSlot(PropType::Swap);
+    game.tap(a);
+    game.tap(b);
+    // The prop's own show is over before its pieces land.
+    game.run(0.4f);
+    ASSERT_TRUE(a->getMove()) << "the swapped pieces are on their way";
+
+    game.tap(fight->getPropsBar()->slot(*PropsBar::slotOf(PropType::Hammer)));
+    EXPECT_EQ(game.tryFind<PropsEx>(), nullptr);
+    EXPECT_TRUE(game.runUntil([this] { return fight->awaitsMove(); }, 5))
+        << "the board came to rest and was given back";
+}
+
 } // namespace
 } // namespace tilewander
