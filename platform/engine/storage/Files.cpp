@@ -5,6 +5,8 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace engine::files {
@@ -17,6 +19,8 @@ struct Catalogue {
     fs::path root;
     std::vector<fs::path> searchPaths;
     std::map<std::string, std::string, std::less<>> found;
+    /// The files under the root, by their paths from it, as they were at the first look.
+    std::optional<std::set<std::string, std::less<>>> listed;
     DecryptHook decrypt;
 };
 
@@ -25,17 +29,45 @@ bool isFile(const fs::path& path) {
     return fs::is_regular_file(path, ignored);
 }
 
+/// One walk through the packaged folders costs less than asking the file system about each name in each
+/// search path, which a few dozen sounds at the launch already do thousands of times.
+const std::set<std::string, std::less<>>& listing(Catalogue& catalogue) {
+    if (catalogue.listed)
+        return *catalogue.listed;
+    auto& names = catalogue.listed.emplace();
+    if (catalogue.root.empty())
+        return names;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(catalogue.root, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (std::error_code ignored; entry->is_regular_file(ignored))
+            names.insert(entry->path().lexically_relative(catalogue.root).generic_string());
+    }
+    return names;
+}
+
 std::optional<std::string> locate(std::string_view name) {
     auto& catalogue = immortal<Catalogue>();
     const std::scoped_lock lock(catalogue.mutex);
     if (const auto known = catalogue.found.find(name); known != catalogue.found.end())
         return known->second;
 
+    const auto remember = [&](const fs::path& folder) {
+        return catalogue.found[std::string(name)] = (catalogue.root / folder / name).string();
+    };
+    const auto& listed = listing(catalogue);
+    for (const auto& folder : catalogue.searchPaths) {
+        if (listed.contains((folder / name).generic_string()))
+            return remember(folder);
+    }
+    if (listed.contains(fs::path(name).generic_string()))
+        return remember({});
+
+    // A file written since the walk, or a name that the walk does not spell alike.
     const auto tryFolder = [&](const fs::path& folder) -> std::optional<std::string> {
-        const fs::path path = catalogue.root / folder / name;
-        if (!isFile(path))
+        if (!isFile(catalogue.root / folder / name))
             return std::nullopt;
-        return catalogue.found[std::string(name)] = path.string();
+        return remember(folder);
     };
     for (const auto& folder : catalogue.searchPaths) {
         if (auto path = tryFolder(folder))
@@ -57,6 +89,7 @@ void setDataRoot(fs::path root) {
     const std::scoped_lock lock(catalogue.mutex);
     catalogue.root = root.empty() ? std::move(root) : fs::absolute(root);
     catalogue.found.clear();
+    catalogue.listed.reset();
 }
 
 void addSearchPath(std::string_view folder) {

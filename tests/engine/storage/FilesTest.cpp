@@ -31,6 +31,16 @@ TEST_F(FilesTest, EarlierPathsWinAndTheHookSeesEveryFile) {
     EXPECT_EQ(files::read("late"), std::nullopt);
 }
 
+TEST_F(FilesTest, AFileWrittenAfterTheFirstLookIsFoundToo) {
+    data.write("early/seen.txt", "seen");
+    files::addSearchPath("early");
+    EXPECT_EQ(files::read("seen.txt"), "seen");
+    data.write("early/later.txt", "later");
+    data.write("later.txt", "root");
+    EXPECT_EQ(files::read("later.txt"), "later");
+    EXPECT_EQ(files::read("./seen.txt"), "seen");
+}
+
 TEST_F(FilesTest, PropertyListsReadAsValues) {
     data.write("good.plist", R"(<?xml version="1.0"?><plist><dict>
         <key>tips</key><array><string>你好 &amp; 再见</string><integer>3</integer><real>0.5</real></array>
