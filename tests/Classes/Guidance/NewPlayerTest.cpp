@@ -92,28 +92,51 @@ const std::vector<std::vector<int>> laterLessons{
 constexpr int hammerGuideline = 8;
 constexpr float laterPlayTime = 8000;
 
-class ALaterNewPlayer : public ANewPlayer {};
-
-TEST_P(ALaterNewPlayer, IsLedOnThroughTheLevelUpTheShopTheSecondPetIceAndTheHammer) {
-    player.playUntil(
-        [&] {
-            return guidance.checkFinishedGuidancePoint(hammerGuideline) && guidance.getCurrGuidanceId() == 0;
-        },
-        laterPlayTime);
-    std::vector<int> shown;
-    for (const StepSeen& seen : player.seen()) {
-        shown.push_back(seen.step);
-        checkLook(seen);
-    }
-    for (const std::vector<int>& lesson : laterLessons) {
-        SCOPED_TRACE(lesson.front());
-        auto at = shown.begin();
-        for (const int step : lesson) {
-            at = std::find(at, shown.end(), step);
-            ASSERT_NE(at, shown.end()) << "step " << step << " was not shown after the one before it";
-            EXPECT_EQ(std::count(shown.begin(), shown.end(), step), 1) << "step " << step;
+class ALaterNewPlayer : public ANewPlayer {
+protected:
+    /// Plays until the guideline is done, and checks the look of every step and that each lesson came whole,
+    /// in order, once.
+    void playThrough(int guideline, const std::vector<std::vector<int>>& lessons, float timeout) {
+        player.playUntil(
+            [&] {
+                return guidance.checkFinishedGuidancePoint(guideline) && guidance.getCurrGuidanceId() == 0;
+            },
+            timeout);
+        std::vector<int> shown;
+        for (const StepSeen& seen : player.seen()) {
+            shown.push_back(seen.step);
+            checkLook(seen);
+        }
+        for (const std::vector<int>& lesson : lessons) {
+            SCOPED_TRACE(lesson.front());
+            auto at = shown.begin();
+            for (const int step : lesson) {
+                at = std::find(at, shown.end(), step);
+                ASSERT_NE(at, shown.end()) << "step " << step << " was not shown after the one before it";
+                EXPECT_EQ(std::count(shown.begin(), shown.end(), step), 1) << "step " << step;
+            }
         }
     }
+};
+
+TEST_P(ALaterNewPlayer, IsLedOnThroughTheLevelUpTheShopTheSecondPetIceAndTheHammer) {
+    playThrough(hammerGuideline, laterLessons, laterPlayTime);
+}
+
+/// The lessons of the next two chapters, up to the second star, which pass through the pet home's and the
+/// popups' every button.
+const std::vector<std::vector<int>> chapterLessons{
+    {63, 64, 65, 66, 67, 68, 69, 70},  // level 15's win: the skill training
+    {81, 83, 84, 85},                  // level 18: the rocket
+    {78, 79, 80},                      // level 21's popup: the attack types
+    {96, 98, 99, 100},                 // level 24: the balloon
+    {86, 87, 88, 89, 90, 91, 92, 123}, // level 25's win: the second star
+};
+constexpr int secondStarGuideline = 14;
+constexpr float chapterPlayTime = 40000;
+
+TEST_P(ALaterNewPlayer, IsLedOnThroughTheSkillTrainingThePropsTheAttackTypesAndTheSecondStar) {
+    playThrough(secondStarGuideline, chapterLessons, chapterPlayTime);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ALaterNewPlayer,
