@@ -6,6 +6,7 @@
 #include "Rules/Prices.h"
 #include "Rules/Victory.h"
 #include "Scenes/LevelStart.h"
+#include "Scenes/Popup/TopBarFit.h"
 #include "Scenes/Popup/WipeDataLayer.h"
 #include "Widgets/Displays.h"
 #include "Widgets/Motions.h"
@@ -37,9 +38,6 @@ constexpr float iconScale = 0.8f;
 constexpr int guideLineWidth = 13;
 constexpr float typingInterval = 0.05f;
 constexpr std::string_view sweepNeedsStars = "3星评价的关卡才可以扫荡哦";
-/// The popup nearly fills a 2:3 screen's height, and the chapter's ribbon rises above its frame: lowered by
-/// this much, the ribbon keeps clear of the screen's top edge.
-constexpr float ribbonRoom = 16;
 
 } // namespace
 
@@ -63,8 +61,10 @@ void CustomDataLayer::setCustomTag(int level) {
 }
 
 void CustomDataLayer::initPopup(std::string_view layoutFile) {
+    const TopBarFit fit = fitBelowTopBar(layoutFile);
+    setScaleFactor(fit.scaleFactor);
     PopupBaseLayer::initPopup(layoutFile);
-    getContainer()->setPositionY(getContainer()->getPosition().y - ribbonRoom);
+    lowerBy(*getContainer(), fit.drop);
     auto& layout = *getLayout();
     layout.setTextOf("chapterNum", level_);
     layout.setTextOf("powerNum", rules::staminaCost(level_));

@@ -6,6 +6,7 @@
 #include "Core/UserData.h"
 #include "Scenes/Popup/PropDetailLayer.h"
 #include "Scenes/Popup/SlideIn.h"
+#include "Scenes/Popup/TopBarFit.h"
 #include "Widgets/Displays.h"
 #include "Widgets/Pictures.h"
 #include "Widgets/UIButtonHelper.h"
@@ -40,7 +41,10 @@ GameBagLayer::~GameBagLayer() {
 }
 
 void GameBagLayer::initPopup(std::string_view layoutFile) {
+    const TopBarFit fit = fitBelowTopBar(layoutFile);
+    setScaleFactor(fit.scaleFactor);
     PopupBaseLayer::initPopup(layoutFile);
+    lowerBy(*getContainer(), fit.drop);
 }
 
 void GameBagLayer::onEnter() {

@@ -5,6 +5,7 @@
 #include "Core/UserData.h"
 #include "Guidance/GuidanceHelper.h"
 #include "Scenes/Popup/GetWayLayer.h"
+#include "Scenes/Popup/TopBarFit.h"
 #include "Widgets/LevelUpEffect.h"
 #include "Widgets/Offers.h"
 #include "Widgets/Purchases.h"
@@ -70,7 +71,10 @@ PetLevelUpLayer::PetLevelUpLayer() {
 }
 
 void PetLevelUpLayer::initPopup(std::string_view layoutFile) {
+    const TopBarFit fit = fitBelowTopBar(layoutFile);
+    setScaleFactor(fit.scaleFactor);
     PopupBaseLayer::initPopup(layoutFile);
+    lowerBy(*getContainer(), fit.drop);
     auto& layout = *getLayout();
     for (const ItemId potion : expPotions) {
         layout.setTextOf(widgetOf("effect%d", potion),

@@ -8,6 +8,7 @@
 #include "Guidance/GuidanceHelper.h"
 #include "Objects/UpgradePropLabel.h"
 #include "Scenes/Popup/GetWayLayer.h"
+#include "Scenes/Popup/TopBarFit.h"
 #include "Widgets/Displays.h"
 #include "Widgets/Effect.h"
 #include "Widgets/Offers.h"
@@ -62,7 +63,6 @@ PetStageUpLayer* openStageUp(Node& parent, int petId) {
 }
 
 PetStageUpLayer::PetStageUpLayer() {
-    setScaleFactor(popupScale);
     Event::add(this, &PetStageUpLayer::refreshMaterial, Event::refreshMaterial);
     Event::add(this, &PetStageUpLayer::quickPay, Event::quickPaySuccess);
     ++livePopups;
@@ -75,7 +75,10 @@ PetStageUpLayer::~PetStageUpLayer() {
 }
 
 void PetStageUpLayer::initPopup(std::string_view layoutFile) {
+    const TopBarFit fit = fitBelowTopBar(layoutFile, popupScale);
+    setScaleFactor(fit.scaleFactor);
     PopupBaseLayer::initPopup(layoutFile);
+    lowerBy(*getContainer(), fit.drop);
     auto& layout = *getLayout();
     wireButton(layout, "Button_10", [this] { touchUpgradeBtnEvent(); });
     sellLockedPets(Event::unlockPetInUpStageLayerPaySuccess);

@@ -6,6 +6,7 @@
 #include "Core/MusicEngine.h"
 #include "Core/UserData.h"
 #include "Scenes/Popup/GiftPacks.h"
+#include "Scenes/Popup/TopBarFit.h"
 #include "Scenes/Popup/VipPrivilegeLayer.h"
 #include "Widgets/Motions.h"
 #include "Widgets/Purchases.h"
@@ -44,7 +45,10 @@ RechargeLayer::~RechargeLayer() {
 }
 
 void RechargeLayer::initPopup(std::string_view layoutFile) {
+    const TopBarFit fit = fitBelowTopBar(layoutFile);
+    setScaleFactor(fit.scaleFactor);
     PopupBaseLayer::initPopup(layoutFile);
+    lowerBy(*getContainer(), fit.drop);
     auto& layout = *getLayout();
     vipButton = wireButton(layout, "vipBtn", [this] { viewPrivilegeBtnEvent(); });
     transferPanels = {layout.find("transfer_panel"), layout.find("transferPanel")};

@@ -8,6 +8,7 @@
 #include "Rules/Prices.h"
 #include "Scenes/Popup/PropDetailLayer.h"
 #include "Scenes/Popup/SlideIn.h"
+#include "Scenes/Popup/TopBarFit.h"
 #include "Widgets/Displays.h"
 #include "Widgets/Offers.h"
 #include "Widgets/Pictures.h"
@@ -87,7 +88,10 @@ ShopLayer::~ShopLayer() {
 }
 
 void ShopLayer::initPopup(std::string_view layoutFile) {
+    const TopBarFit fit = fitBelowTopBar(layoutFile);
+    setScaleFactor(fit.scaleFactor);
     PopupBaseLayer::initPopup(layoutFile);
+    lowerBy(*getContainer(), fit.drop);
     playSound("PAGE");
     refreshItem(true, true);
     refreshCurrencies();

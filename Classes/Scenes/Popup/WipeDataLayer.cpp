@@ -6,6 +6,7 @@
 #include "Core/UserData.h"
 #include "Rules/Prices.h"
 #include "Rules/Sweep.h"
+#include "Scenes/Popup/TopBarFit.h"
 #include "Widgets/Displays.h"
 #include "Widgets/Offers.h"
 #include "Widgets/Purchases.h"
@@ -93,7 +94,11 @@ void WipeDataLayer::initWipeData(int levelId, int count) {
 }
 
 void WipeDataLayer::initPopup(std::string_view layoutFile, bool fromResult) {
+    // Lowered under the top bar, its ribbon also keeps clear of the banner of a collected piece.
+    const TopBarFit fit = fitBelowTopBar(layoutFile);
+    setScaleFactor(fit.scaleFactor);
     PopupBaseLayer::initPopup(layoutFile);
+    lowerBy(*getContainer(), fit.drop);
     fromResult_ = fromResult;
     auto& layout = *getLayout();
     titleLabel_ = layout.find<ui::Label>("BitmapLabel_4");
