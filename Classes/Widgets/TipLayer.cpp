@@ -22,6 +22,8 @@ constexpr std::string_view messageLabel = "Label1";
 constexpr std::string_view offerLabel = "number_0";
 constexpr std::string_view countLabel = "number";
 constexpr std::string_view picture = "coin";
+/// The coins of a message about coins, as large as the bell of other messages.
+constexpr float messageCoinScale = 1.5f;
 
 /// Shows what a defeat would lose. Without coins, the items close the gap that they leave.
 void showLoot(ui::Widget& layout, const std::vector<PveRewardItem>& loot) {
@@ -125,9 +127,18 @@ void TipLayer::showOffer(std::string_view message, std::string_view offer) {
 }
 
 void TipLayer::showMessage(std::string_view text) {
-    getLayout()->setTextOf("Label2", text);
-    getLayout()->setVisibleOf("Image_93", false);
-    getLayout()->setVisibleOf(offerLabel, false);
+    auto& layout = *getLayout();
+    layout.setTextOf("Label2", text);
+    layout.setVisibleOf("Image_93", false);
+    layout.setVisibleOf(offerLabel, false);
+    if (mode_ != TipMode::MessageWithCoin)
+        return;
+    // Without the offer's slot the coins stand alone, in the middle of the rays in place of the bell.
+    auto* bell = layout.find("bell");
+    auto* coin = layout.find(picture);
+    coin->setPosition(bell->getPosition());
+    coin->setScale(messageCoinScale);
+    bell->setVisible(false);
 }
 
 void TipLayer::showCoins(bool offerWording) {
