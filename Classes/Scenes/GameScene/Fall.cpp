@@ -23,8 +23,6 @@ constexpr float squashFactor = 0.8f;
 constexpr float squashTime = 0.1f;
 constexpr float handOverDelay = 0.1f;
 constexpr float fightDelay = 0.5f;
-/// The energy at which the hero deals its damage base.
-constexpr int referenceEnergy = 30;
 
 enum class LootKind { Gift = 0, Award = 1 };
 
@@ -259,7 +257,7 @@ void GameScene::finishMoveCallBack() {
         comboLabel_ = nullptr;
     }
     runAfter(fightDelay, [this] {
-        startFight(damageBase(Side::Hero) * energy_ / referenceEnergy);
+        startFight(rules::heroHit(damageBase(Side::Hero), energy_));
         cutPower();
     });
     fightPending_ = false;

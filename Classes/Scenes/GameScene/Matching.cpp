@@ -16,8 +16,6 @@ namespace {
 
 constexpr int comboLabelZ = 100;
 constexpr int glowZ = 100;
-/// The energy at which the hero deals its damage base.
-constexpr int referenceEnergy = 30;
 /// The sweep looks again after a piece has kept its cell, since it may match anew.
 constexpr float recheckDelay = 0.3f;
 /// The cascade that the label shows first: the player's own match is the first link of the chain.
@@ -104,7 +102,7 @@ void GameScene::scoreMatch(Candy& piece, const rules::Verdict& verdict) {
 }
 
 void GameScene::showCombo() {
-    comboPower_ = comboPower_ * damageBase(Side::Hero) / referenceEnergy;
+    comboPower_ = rules::heroHit(damageBase(Side::Hero), comboPower_);
     if (!comboLabel_ && boardLayer_) {
         if (ComboLabel* label = ComboLabel::createWithCombo(firstChain, fmt::format("{}", comboPower_))) {
             boardLayer_->addChild(label, comboLabelZ);
