@@ -24,10 +24,6 @@ constexpr int taughtNewPet = 2;
 constexpr int firstFightMap = 9001;
 constexpr int firstFightBackground = 3;
 
-// The meanings of a step's "point".
-constexpr int keyPoint = 2;
-constexpr int entryMarker = 3;
-
 // Steps with a rule of their own.
 constexpr int firstStep = 1;
 constexpr int skillUpStep = 66;
@@ -196,16 +192,16 @@ GAME_DATAS GuidanceHelper::getFirstFightData() const {
 }
 
 void GuidanceHelper::markStepShown(const GuidanceConfig& step) {
-    if (step.first == 1 && step.point != entryMarker && step.id != firstStep)
+    if (step.first == 1 && step.point != GuidanceConfig::entryMarker && step.id != firstStep)
         markEnterPoint(step.guideline);
 }
 
 void GuidanceHelper::markStepCompleted(const GuidanceConfig& step) {
     if (step.id == restorePrelude)
         return;
-    if (step.first == 1 && step.point == entryMarker)
+    if (step.first == 1 && step.point == GuidanceConfig::entryMarker)
         markEnterPoint(step.guideline);
-    if (step.point == keyPoint)
+    if (step.point == GuidanceConfig::keyPoint)
         markKeyPoint(step.guideline);
 }
 

@@ -3,9 +3,6 @@
 namespace tilewander {
 namespace {
 
-constexpr int restorePoint = 1;
-constexpr int keyPoint = 2;
-
 GuidanceConfig* findStep(int guideline, int GuidanceConfig::*field, int wanted) {
     constexpr int lastScannedId = 121;
     return GuidanceConfig::selectFirst(1, lastScannedId, [&](const GuidanceConfig& step) {

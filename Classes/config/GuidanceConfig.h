@@ -11,10 +11,15 @@ public:
 
     bool initWithValue(const Json::Value& value) override;
 
+    // What a step's `point` marks.
+    static constexpr int restorePoint = 1; ///< The tutorial resumes here.
+    static constexpr int keyPoint = 2;     ///< Passing it completes the guideline.
+    static constexpr int entryMarker = 3;
+
     int id = 0;
     int guideline = 0;
     int next = 0;
-    int point = 0;
+    int point = 0; ///< One of the marks below, or 0.
     int first = 0;
     int head = 0;
     int position = 0;
