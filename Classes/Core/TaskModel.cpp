@@ -60,7 +60,6 @@ TaskModel* TaskModel::getInstance() {
 }
 
 void TaskModel::refreshTaskTypeOne(int level) {
-    constexpr int levelsPerTask = 5;
     const int id = level / levelsPerTask;
     if (id < levelWinTasks.first || id > levelWinTasks.last)
         return;

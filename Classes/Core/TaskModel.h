@@ -11,6 +11,9 @@ class TaskModel : public Object {
 public:
     static TaskModel* getInstance();
 
+    /// The level tasks have the ids 1, 2, 3... and ask for every fifth level.
+    static constexpr int levelsPerTask = 5;
+
     int getUseHammerTime() const { return hammer_.get(); }
     int getUseExchangePropTime() const { return swap_.get(); }
     int getUseIceCreamTime() const { return freeze_.get(); }

@@ -18,9 +18,6 @@
 namespace tilewander {
 namespace {
 
-/// The level tasks have the ids 1, 2, 3... and ask for every fifth level.
-constexpr int levelsPerTask = 5;
-
 struct Progress {
     int done = 0;
     int goal = 0;
@@ -98,7 +95,8 @@ void TaskLayer::touchGetBtnEvent(TaskConfig& task) {
 }
 
 void TaskLayer::touchGoBtnEvent(const TaskConfig& task) {
-    if (task.type == TaskType::WinLevel && UserData::getInstance()->getCustomTag() < levelsPerTask * task.id)
+    if (task.type == TaskType::WinLevel &&
+        UserData::getInstance()->getCustomTag() < TaskModel::levelsPerTask * task.id)
         showToast(*this, "此关卡还未开启", zOrder::popup);
     else if (task.type <= TaskType::UseRocket)
         goToMap();
