@@ -181,6 +181,7 @@ struct Scene {
 
 struct Figures {
     double floor = 0;
+    double floorSpread = 0; ///< The floor's own 99th percentile over its median: how steady the machine is.
     double bareWindow = 0;
     double firstFrame = 0;
     double lateFight = 0; ///< The hundredth fight's time over the tenth's.
@@ -245,12 +246,14 @@ private:
         game_.step();
     }
 
-    /// A frame drawn as a host draws it, which also keeps the stepped clock from outrunning the decoding of
-    /// the pictures that a scene waits for. The silent renderer draws nothing.
+    /// A frame drawn and presented as a host draws it, which also keeps the stepped clock from outrunning the
+    /// decoding of the pictures that a scene waits for. The silent renderer draws nothing.
     void drawFrame() {
         game_.step();
-        if (Renderer& renderer = Renderer::current(); &renderer == &game_.view().renderer)
+        if (Renderer& renderer = Renderer::current(); &renderer == &game_.view().renderer) {
             renderer.renderFrame();
+            game_.view().window.present();
+        }
     }
     void drawFor(float seconds) {
         for (float left = seconds; left > 0; left -= Driver::frameTime)
@@ -485,9 +488,11 @@ int report(const std::vector<Scene>& scenes, const Figures& figures) {
     const double frameOverFloor = median(worst->frames) / figures.floor;
     const double firstOverBare = figures.firstFrame / figures.bareWindow;
     const double resident = peakResidentMegabytes();
-    fmt::print("floor {:.2f} ms; first frame {:.1f} ms, a bare window's {:.1f} ms ({:.2f}x){}\n",
-               figures.floor, figures.firstFrame, figures.bareWindow, firstOverBare,
-               mark(firstOverBare <= firstFrameTarget));
+    fmt::print(
+        "floor {:.2f} ms, its p99 over its median {:.2f}; first frame {:.1f} ms, a bare window's {:.1f} ms "
+        "({:.2f}x){}\n",
+        figures.floor, figures.floorSpread, figures.firstFrame, figures.bareWindow, firstOverBare,
+        mark(firstOverBare <= firstFrameTarget));
     fmt::print("p99 over median at most {:.2f}{}; peak resident {:.0f} MB{}", worstSpread,
                mark(worstSpread <= spreadTarget), resident, mark(resident <= residentTarget));
     if (figures.lateFight > 0)
@@ -497,9 +502,10 @@ int report(const std::vector<Scene>& scenes, const Figures& figures) {
     fmt::print(
         "{{\"worst_scene\": \"{}\", \"frame_over_floor\": {:.3f}, \"p99_over_median\": {:.3f}, "
         "\"draw_calls\": {}, \"draw_call_limit\": {}, \"logic_over_floor\": {:.4f}, \"peak_rss_mb\": "
-        "{:.1f}, \"first_frame_over_bare\": {:.3f}, \"fight_100_over_10\": {:.3f}, \"floor_ms\": {:.3f}}}\n",
+        "{:.1f}, \"first_frame_over_bare\": {:.3f}, \"fight_100_over_10\": {:.3f}, \"floor_ms\": {:.3f}, "
+        "\"floor_p99_over_median\": {:.3f}}}\n",
         worst->name, frameOverFloor, worstSpread, worstCalls, worstCallLimit, worstLogic, resident,
-        firstOverBare, figures.lateFight, figures.floor);
+        firstOverBare, figures.lateFight, figures.floor, figures.floorSpread);
     return EXIT_SUCCESS;
 }
 
@@ -523,6 +529,7 @@ int bench(const Settings& settings, Options options) {
             if (const double time = floor.draw(); frame >= 0)
                 times.push_back(time);
         figures.floor = median(times);
+        figures.floorSpread = percentile(times, 0.99) / figures.floor;
     }
 
     Bench bench(game, settings);
