@@ -22,7 +22,6 @@ namespace {
 constexpr int levelsPerSection = 10;
 constexpr int sectionCount = lastLevelId / levelsPerSection;
 constexpr int mapTouchPriority = -125;
-constexpr int sectionTouchPriority = -126;
 constexpr Color seaColor{48, 186, 242, 255};
 constexpr float levelButtonScale = 0.8f;
 /// A level's button on its section; the player's marker stands at the middle of it.
@@ -112,11 +111,11 @@ void MapScene::onEnter() {
     scheduleUpdate();
 
     touchGroup_ = ui::WidgetLayer::create();
-    touchGroup_->setTouchPriority(sectionTouchPriority);
+    touchGroup_->setTouchPriority(touchPriority::mapSections);
     mapContainer_->addChild(touchGroup_, landZ);
     // Entered later, it hears a touch before the land under it does.
     markerGroup_ = ui::WidgetLayer::create();
-    markerGroup_->setTouchPriority(sectionTouchPriority);
+    markerGroup_->setTouchPriority(touchPriority::mapSections);
     mapContainer_->addChild(markerGroup_, markerZ);
     for (int number = 1; number <= sectionCount; ++number)
         addSection(number);

@@ -59,6 +59,8 @@ void MapScene::initHeadNode() {
     auto* pin = Sprite::create("head_bg.png");
     headButton_ = UnitButton::createWithSprite(pin);
     headButton_->setZoomTouch(false);
+    // Beneath the top bar the marker must leave the bar's buttons their touches.
+    headButton_->setTouchPriority(touchPriority::mapSections);
     headButton_->setPosition({0, pin->getContentSize().height / 2});
     headNode_->addChild(headButton_);
     addPicture(*headButton_, fmt::format("pet_icon{}.png", profile().getCurPetTag()),

@@ -21,6 +21,7 @@ constexpr int popup = -411;
 constexpr int behindPopup = -410;
 constexpr int page = -128;
 constexpr int island = -127;
+constexpr int mapSections = -126; ///< The level map's sections and its marker, after the top bar's buttons.
 
 } // namespace tilewander::touchPriority
 

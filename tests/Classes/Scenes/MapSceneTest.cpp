@@ -2,6 +2,8 @@
 // where a drag ends and a tap begins.
 #include "Classes/Scenes/Road.h"
 #include "Core/Global.h"
+#include "Scenes/Popup/HonorLayer.h"
+#include "Widgets/UnitButton.h"
 
 namespace tilewander {
 namespace {
@@ -118,6 +120,21 @@ TEST_F(TheMap, GlidesOnAfterAFlickUntilATouchStopsIt) {
     game.release();
     game.run(1);
     EXPECT_EQ(y(), held) << "a touch that did not move sets off no glide";
+}
+
+TEST_F(TheMap, LeavesATouchOfTheTopBarToItsButtonWhereTheMarkerLiesBeneath) {
+    const Point button = game.find<UnitButton>("honorBtn")->getWorldBoundingBox().centre();
+    const auto marker = [this] { return map->getHeadButton()->getWorldBoundingBox(); };
+    Node& container = *map->getMapContainer();
+    container.setPositionX(container.getPosition().x + button.x - marker().centre().x);
+    container.setPositionY(container.getPosition().y + button.y - marker().centre().y);
+    game.run(0.1f);
+    ASSERT_TRUE(marker().contains(button)) << "the marker lies beneath the button";
+
+    game.tap(button);
+    game.run(1);
+    EXPECT_TRUE(game.tryFind<HonorLayer>());
+    EXPECT_FALSE(game.tryFind<CustomDataLayer>()) << "the marker took the touch";
 }
 
 } // namespace
