@@ -84,5 +84,23 @@ TEST_F(Popup, TheSuperPotionShowsTheFigureOfItsPet) {
     EXPECT_TRUE(game.showsText("增加595经验"));
 }
 
+TEST_F(Popup, AMessageAboutCoinsShowsThemAloneWhereOtherMessagesRingTheBell) {
+    for (const TipMode mode : {TipMode::MessageWithCoin, TipMode::Message}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        auto* dialog = openPopup<TipLayer>(*page, Node::noTag, "tipLayer2.json");
+        dialog->setBuyTip(mode, "花费金币刷新商店？");
+        auto& layout = *dialog->getLayout();
+        const Node& bell = *layout.find("bell");
+        const Node& coin = *layout.find("coin");
+        const bool aboutCoins = mode == TipMode::MessageWithCoin;
+        EXPECT_EQ(coin.isVisible(), aboutCoins);
+        EXPECT_EQ(bell.isVisible(), !aboutCoins);
+        if (aboutCoins) {
+            EXPECT_EQ(coin.getPosition(), bell.getPosition());
+        }
+        dialog->removeFromParent();
+    }
+}
+
 } // namespace
 } // namespace tilewander
