@@ -55,9 +55,11 @@ std::optional<std::string> locate(std::string_view name) {
     const auto remember = [&](const fs::path& folder) {
         return catalogue.found[std::string(name)] = (catalogue.root / folder / name).string();
     };
+    // The search paths keep their order: one outside the packaged folder is not in the listing, so it is
+    // asked about directly, in its turn.
     const auto& listed = listing(catalogue);
     for (const auto& folder : catalogue.searchPaths) {
-        if (listed.contains((folder / name).generic_string()))
+        if (folder.is_absolute() ? isFile(folder / name) : listed.contains((folder / name).generic_string()))
             return remember(folder);
     }
     if (listed.contains(fs::path(name).generic_string()))
