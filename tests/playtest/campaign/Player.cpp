@@ -130,7 +130,8 @@ LevelRow Player::playLevel(int level) {
                 prepared = grow();
             if (!prepared)
                 continue;
-            game_.tap(reachMap().getHeadButton());
+            // The newest level's own button: the marker may stand elsewhere, even under the top bar.
+            game_.tap(reachMap().getLevelWorldPosition(profile().getCustomTag()));
             game_.run(popupMotion);
         } else if (auto* home = game_.tryFind<MainScene>()) {
             closePopups();
