@@ -89,7 +89,8 @@ TEST_F(WithProps, FreezingWhileAnotherPropIsOutPutsItBackAndLeavesTheBoardToTheP
     const auto [a, b] = neighbours();
     game.tap(a);
     game.tap(b);
-    EXPECT_TRUE(game.runUntil([&] { return a->getMove() || b->getMove(); }, 0.5f));
+    EXPECT_TRUE(
+        game.runUntil([first = a, second = b] { return first->getMove() || second->getMove(); }, 0.5f));
 }
 
 TEST_F(WithProps, ASwapThatMakesNothingGivesTheMoveBack) {
