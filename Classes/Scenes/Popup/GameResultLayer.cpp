@@ -146,7 +146,7 @@ ui::Widget& GameResultLayer::expPanel(int member) {
 void GameResultLayer::initBattleTeam() {
     teamIds_ = UserData::getInstance()->getBattleTeam();
     std::ranges::sort(teamIds_);
-    teamIds_.erase(std::ranges::unique(teamIds_).begin(), teamIds_.end());
+    teamIds_.erase(std::unique(teamIds_.begin(), teamIds_.end()), teamIds_.end());
     std::erase_if(teamIds_, [](int petId) { return !PetConfig::getByTag(petId); });
     if (teamIds_.size() > teamPanels)
         teamIds_.resize(teamPanels);

@@ -31,7 +31,8 @@ void slideIn(Node& row, Point home, float fromX) {
 
 std::vector<GoalConfig*> GoalListLayer::sortItem() const {
     auto goals = openGoals();
-    std::ranges::stable_partition(goals, &GoalConfig::getAchieve);
+    std::stable_partition(goals.begin(), goals.end(),
+                          [](const GoalConfig* goal) { return goal->getAchieve(); });
     return goals;
 }
 

@@ -81,7 +81,7 @@ void PetPanel::refreshPetPos(Slide slide) {
                                      callWithNode([this, place](Node& node) { petActionEnd(node, place); })));
         ++place;
     }
-    std::ranges::rotate(portraits_, portraits_.begin() + aroundRing(-shift));
+    std::rotate(portraits_.begin(), portraits_.begin() + aroundRing(-shift), portraits_.end());
 
     setLastTag(selectTag_);
     dragActionEnd(neighbour(selectTag_, -shift));
