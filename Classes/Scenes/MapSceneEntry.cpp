@@ -182,7 +182,10 @@ void MapScene::playStarAction() {
 
 void MapScene::endStarAction() {
     jumpAction();
-    profile().setCurCustomTag(profile().getCustomTag());
+    // A marker on its way counts the fight as shown only once it has landed: a map left before that sets it
+    // off again on the next entry, as a relaunch does.
+    if (!checkIsToJump())
+        profile().setCurCustomTag(profile().getCustomTag());
 }
 
 bool MapScene::checkIsToJump() {
@@ -228,6 +231,7 @@ void MapScene::jumpToNext() {
 
 void MapScene::playNextParticle() {
     profile().setBackTag(profile().getCustomTag());
+    profile().setCurCustomTag(profile().getCustomTag());
     playSound("NEWMAP");
     Effect("next", *mapContainer_, burstZ)
         .at(headPosition(profile().getCustomTag()))
