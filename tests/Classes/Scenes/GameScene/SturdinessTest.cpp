@@ -43,8 +43,8 @@ protected:
     static constexpr int moves = 40;
     static constexpr float shakeTime = 0.5f;
     static constexpr float propReadyTimeout = 2;
-    static constexpr int heroLevel = 60;
-    static constexpr int heroStage = 1;
+    static constexpr int heroLevel = 70;
+    static constexpr int heroStage = 2;
     static constexpr float restTimeout = 30;
     static constexpr float centreTolerance = 0.5f;
     static constexpr std::string_view stuckText = "没有糖果可以消除了，游戏结束";
