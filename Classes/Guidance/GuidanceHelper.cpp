@@ -19,17 +19,13 @@ namespace {
 
 constexpr int guidelineCount = 24;
 constexpr int firstFightGuideline = 1;
-constexpr int newPetGuideline = 24;
 constexpr int taughtNewPet = 2;
 constexpr int firstFightMap = 9001;
 constexpr int firstFightBackground = 3;
 
 // Steps with a rule of their own.
 constexpr int firstStep = 1;
-constexpr int skillUpStep = 66;
 constexpr int awaitNewPetStep = 73;
-constexpr int showNewPetStep = 74;
-constexpr int stageUpStep = 89;
 constexpr int restorePrelude = 9999;
 
 constexpr std::array swipeDownSteps{4, 7, 12, 16, 17, 26, 27, 51, 94};
@@ -155,7 +151,7 @@ void GuidanceHelper::checkNewPetGuidancePoint(int petId, Node* page) {
     if (getCurrGuidanceId() == awaitNewPetStep)
         Event::post(Event::doTouchAction);
     else
-        checkGuidancePoint(newPetGuideline, page);
+        checkGuidancePoint(guidanceStep::secondPetGuideline, page);
 }
 
 bool GuidanceHelper::checkGuidanceGameAction() {
@@ -174,7 +170,8 @@ bool GuidanceHelper::checkGuidanceGameAction() {
 bool GuidanceHelper::checkGuidanceUIAction() {
     const int step = getCurrGuidanceId();
     const bool awaited =
-        isAmong(step, touchSteps) || (step == awaitNewPetStep && checkFinishedGuidancePoint(newPetGuideline));
+        isAmong(step, touchSteps) ||
+        (step == awaitNewPetStep && checkFinishedGuidancePoint(guidanceStep::secondPetGuideline));
     if (awaited)
         Event::post(Event::doTouchAction);
     return awaited;
@@ -209,9 +206,9 @@ bool GuidanceHelper::endsAfter(const GuidanceConfig& step) const {
     if (!GuidanceConfig::getByTag(step.next))
         return true;
     switch (step.next) {
-    case showNewPetStep: return checkFinishedGuidancePoint(newPetGuideline);
-    case skillUpStep: return !canTeachSkillUp();
-    case stageUpStep: return !canTeachStageUp();
+    case guidanceStep::welcomeSecondPet: return checkFinishedGuidancePoint(guidanceStep::secondPetGuideline);
+    case guidanceStep::skillUp: return !canTeachSkillUp();
+    case guidanceStep::stageUp: return !canTeachStageUp();
     default: return false;
     }
 }

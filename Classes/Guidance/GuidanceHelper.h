@@ -18,6 +18,15 @@ struct GAME_DATAS;
 /// How far a guideline has come; saved for each.
 enum class GuidanceState { NotStarted, Entered, KeyPointPassed };
 
+/// The tutorial's steps and guidelines that other screens ask about.
+namespace guidanceStep {
+constexpr int skillUp = 66;           ///< The pet home's skill training is taught.
+constexpr int welcomeSecondPet = 74;  ///< The second pet, from level 10's task, is welcomed.
+constexpr int stageUp = 89;           ///< The pet home's stage-up is taught.
+constexpr int secondPetArrived = 121; ///< The second pet came by other means and is shown.
+constexpr int secondPetGuideline = 24;
+} // namespace guidanceStep
+
 /// The tutorial's controller: it knows the step that is due, starts and resumes guidelines, and tells
 /// which of the player's acts complete a step.
 class GuidanceHelper : public Object {

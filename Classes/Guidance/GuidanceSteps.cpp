@@ -33,7 +33,6 @@ using Direction = GuidanceLayer::Direction;
 constexpr float smallHand = 0.5f;
 constexpr float usualHand = 0.7f;
 constexpr Point handAnchor{0.3f, 0.9f};
-constexpr int newPetGuideline = 24;
 
 struct CellAt {
     int row;
@@ -497,7 +496,8 @@ std::optional<bool> layOutOtherPopupStep(GuidanceLayer& layer, Node& page, int s
 }
 
 std::optional<bool> layOutPopupStep(GuidanceLayer& layer, Node& page, int step) {
-    if (step == 74 && GuidanceHelper::sharedGuidanceHelper()->checkFinishedGuidancePoint(newPetGuideline))
+    if (step == guidanceStep::welcomeSecondPet &&
+        GuidanceHelper::sharedGuidanceHelper()->checkFinishedGuidancePoint(guidanceStep::secondPetGuideline))
         return true;
     for (const PopupWidget& entry : popupWidgets) {
         if (std::ranges::find(entry.steps, step) != entry.steps.end())

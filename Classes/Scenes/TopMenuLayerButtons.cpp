@@ -25,11 +25,6 @@
 namespace tilewander {
 namespace {
 
-// Steps of the tutorial.
-constexpr int skillUpStep = 66;
-constexpr int stageUpStep = 89;
-constexpr int showNewPetStep = 121;
-
 GuidanceHelper& guidance() {
     return *GuidanceHelper::sharedGuidanceHelper();
 }
@@ -87,7 +82,7 @@ void TopMenuLayer::honorSelector() {
 
 void TopMenuLayer::petHomeSelector() {
     const int step = guidance().getCurrGuidanceId();
-    const bool taught = step == skillUpStep || step == stageUpStep;
+    const bool taught = step == guidanceStep::skillUp || step == guidanceStep::stageUp;
     const int petId = taught ? firstPetId : UserData::getInstance()->getCurPetTag();
     openPopup<PetHomeLayer>(*this, PopupTag::petHome, "home.json", petId);
     guidance().checkGuidanceUIAction();
@@ -97,7 +92,7 @@ void TopMenuLayer::showPetHome(int petId) {
     if (!getParent())
         return;
     // Outside the tutorial, which looks for it here, the home must lie over the page's other popups too.
-    if (const int step = guidance().getCurrGuidanceId(); step == 0 || step == showNewPetStep)
+    if (const int step = guidance().getCurrGuidanceId(); step == 0 || step == guidanceStep::secondPetArrived)
         openPopup<PetHomeLayer>(*getParent(), PopupTag::petHome, "home.json", petId)->setZOrder(zOrder::tip);
     else
         openPopup<PetHomeLayer>(*this, PopupTag::petHome, "home.json", petId);
