@@ -12,7 +12,6 @@ namespace tilewander {
 namespace {
 
 constexpr float motionTime = 0.5f;
-constexpr float openScale = 0.95f;
 // The cover lies under the frame, and the frame's widgets over what a popup adds to it at depth 0.
 constexpr int coverZ = 1;
 constexpr int containerZ = 3;

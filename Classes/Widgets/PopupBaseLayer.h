@@ -16,6 +16,8 @@ class SceneCover;
 class PopupBaseLayer : public Layer, public NodeSelector {
 public:
     static constexpr int usualCoverOpacity = 153;
+    /// The scale at which every popup opens on a screen of design scale 1.
+    static constexpr float openScale = 0.95f;
 
     PopupBaseLayer();
     ~PopupBaseLayer() override;

@@ -51,21 +51,8 @@ constexpr int mostStaminaALevelTakes = 10;
 constexpr int lossesBeforeGrowing = 2;
 constexpr int mostGrowthTaps = 120;
 
-enum Action { TapAnywhere = 0, Tap = 1, SwipeLeft, SwipeRight, SwipeUp, SwipeDown };
-
 Rect visibleRect() {
     return engine::Director::instance().getVisibleRect();
-}
-
-Point stroke(const Rect& from, int action) {
-    const float across = std::min(from.size.width, longestStroke);
-    const float along = std::min(from.size.height, longestStroke);
-    switch (action) {
-    case SwipeLeft: return {-across, 0};
-    case SwipeRight: return {across, 0};
-    case SwipeUp: return {0, along};
-    default: return {0, -along};
-    }
 }
 
 bool fits(const Rect& inner, const Rect& outer) {
@@ -104,6 +91,17 @@ bool isStill(engine::Node* dialog) {
 }
 
 } // namespace
+
+Point swipeStroke(const Rect& target, AcceptAction action) {
+    const float across = std::min(target.size.width, longestStroke);
+    const float along = std::min(target.size.height, longestStroke);
+    switch (action) {
+    case AcceptAction::SwipeLeft: return {-across, 0};
+    case AcceptAction::SwipeRight: return {across, 0};
+    case AcceptAction::SwipeUp: return {0, along};
+    default: return {0, -along};
+    }
+}
 
 std::vector<std::string> lookFaults(const StepSeen& seen) {
     std::vector<std::string> faults;
@@ -205,14 +203,14 @@ void NewPlayer::follow(GuidanceLayer& layer) {
     }
     ++tapsOnStep_;
     const auto& accepted = layer.getAcceptRects();
-    if (layer.showsWordsOnly() || step.action == TapAnywhere) {
+    if (layer.showsWordsOnly() || static_cast<AcceptAction>(step.action) == AcceptAction::Any) {
         game_.tap(visibleRect().centre());
     } else if (accepted.empty()) {
         game_.run(idleTime); // Nothing to touch: the step waits for its screen to report.
         return;
-    } else if (step.action >= SwipeLeft && step.action <= SwipeDown) {
+    } else if (isSwipe(static_cast<AcceptAction>(step.action))) {
         const Point from = accepted.front().centre();
-        game_.swipe(from, from + stroke(accepted.front(), step.action));
+        game_.swipe(from, from + swipeStroke(accepted.front(), static_cast<AcceptAction>(step.action)));
     } else {
         game_.tap(accepted.front().centre());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/AcceptAction.h"
 #include "playtest/Driver.h"
 
 #include <random>
@@ -25,6 +26,15 @@ struct StepSeen {
 /// What is wrong with the look of a step, one line each: where a step points, there the player must be able
 /// to touch, on screen, clear of the words and under the finger; and the words must be whole.
 std::vector<std::string> lookFaults(const StepSeen& seen);
+
+constexpr bool isSwipe(tilewander::AcceptAction action) {
+    using enum tilewander::AcceptAction;
+    return action == SwipeLeft || action == SwipeRight || action == SwipeUp || action == SwipeDown;
+}
+
+/// The finger's way for a swipe step, from the middle of its target: no longer than the target is wide or
+/// tall, and never more than a short stroke. In design units.
+engine::Point swipeStroke(const engine::Rect& target, tilewander::AcceptAction action);
 
 /// A newcomer who does exactly what the tutorial shows, and where it shows nothing plays on as a player
 /// would: moves on the board, the newest level on the map, the buttons that lead on. Only touches.

@@ -1,6 +1,7 @@
 #include "Scenes/Popup/TopBarFit.h"
 
 #include "Core/Global.h"
+#include "Widgets/PopupBaseLayer.h"
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 namespace tilewander {
 namespace {
 
-/// The scale at which every popup opens on a screen of design scale 1.
-constexpr float openScale = 0.95f;
 /// The ribbon rises this far above the frame.
 constexpr float ribbonRise = 52;
 /// The top bar's boxes hang 15 below the screen's top and are 40 tall; a little air is left under them.
@@ -20,7 +19,7 @@ constexpr float bottomMargin = 10;
 } // namespace
 
 TopBarFit fitBelowTopBar(Rect visible, float designScale, float layoutHeight, float scaleFactor) {
-    const float usualScale = openScale * scaleFactor * std::min(designScale, 1.f);
+    const float usualScale = PopupBaseLayer::openScale * scaleFactor * std::min(designScale, 1.f);
     const float ceiling = visible.top() - topBarHeight * designScale;
     const float floor = visible.bottom() + bottomMargin * designScale;
     const float reach = layoutHeight + ribbonRise;

@@ -9,6 +9,7 @@
 #include "engine/storage/Files.h"
 #include "hosts/desktop/VirtualDisplay.h"
 #include "playtest/Driver.h"
+#include "playtest/NewPlayer.h"
 #include "playtest/Nodes.h"
 
 #include <fmt/core.h>
@@ -25,13 +26,9 @@ constexpr float lookInterval = 0.25f;
 constexpr float readTime = 1.2f;
 /// An act that the step did not take, as when the words were still moving, is tried again after this.
 constexpr float retryTime = 4;
-/// The longest finger stroke of a swipe, in design units.
-constexpr float longestStroke = 120;
 constexpr int strokeMoves = 6;
 constexpr float fightTimeout = 900;
 constexpr int lastFirstFightStep = 19;
-
-enum Action { TapAnywhere = 0, Tap = 1, SwipeLeft, SwipeRight, SwipeUp, SwipeDown };
 
 /// Where a point of the design shows in the window, in the window's pixels.
 Point toWindow(Point design) {
@@ -56,17 +53,6 @@ void drag(Point from, Point to) {
     for (int move = 1; move <= strokeMoves; ++move)
         steps += " sleep 0.03 " + mouseAt(from + (to - from) * (static_cast<float>(move) / strokeMoves));
     xdotoolMeanwhile(steps + " sleep 0.05 mouseup 1");
-}
-
-Point stroke(const Rect& from, int action) {
-    const float across = std::min(from.size.width, longestStroke);
-    const float along = std::min(from.size.height, longestStroke);
-    switch (action) {
-    case SwipeLeft: return {-across, 0};
-    case SwipeRight: return {across, 0};
-    case SwipeUp: return {0, along};
-    default: return {0, -along};
-    }
 }
 
 /// A player at the window who does with the mouse what each step shows, and nothing else.
@@ -108,13 +94,14 @@ private:
         if (steps.empty() || steps.back() != step.id)
             steps.push_back(step.id);
         const auto& accepted = layer.getAcceptRects();
-        if (layer.showsWordsOnly() || step.action == TapAnywhere) {
+        if (layer.showsWordsOnly() || static_cast<AcceptAction>(step.action) == AcceptAction::Any) {
             click(Director::instance().getVisibleRect().centre());
         } else if (accepted.empty()) {
             return; // The step waits for its screen.
-        } else if (step.action >= SwipeLeft && step.action <= SwipeDown) {
+        } else if (playtest::isSwipe(static_cast<AcceptAction>(step.action))) {
             const Point from = accepted.front().centre();
-            drag(from, from + stroke(accepted.front(), step.action));
+            drag(from,
+                 from + playtest::swipeStroke(accepted.front(), static_cast<AcceptAction>(step.action)));
         } else {
             click(accepted.front().centre());
         }
